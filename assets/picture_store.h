@@ -1,0 +1,13 @@
+// picture_store.h: the window description's stored pictures, decoded by name.
+#pragma once
+
+#include <string_view>
+
+#include "platform/bitmap.h"
+
+namespace frost {
+
+// Throws std::logic_error when the program carries no picture of that name.
+TBitmap stored_picture(std::string_view name);
+
+}  // namespace frost

@@ -1,0 +1,154 @@
+// application.cpp: the one message loop: events one at a time, timers, modal boxes, errors.
+#include "platform/application.h"
+
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/window_host.h"
+
+namespace frost {
+
+TApplication::TApplication(const Clock& clock, EventSource& events, WindowHost& host)
+    : clock_(clock), events_(events), host_(host), timers_(clock) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Start(TForm& main_form) {
+  main_form_ = &main_form;
+  main_form.SetHost(&host_);
+  host_.show(main_form);
+  host_.set_caption(main_form.Caption());
+}
+
+void TApplication::Run(TForm& main_form) {
+  Start(main_form);
+  RunUntil([] { return false; });
+  host_.close();
+}
+
+void TApplication::RunUntil(const std::function<bool()>& done) {
+  while (!done() && !(main_form_ && main_form_->Closed())) {
+    if (main_form_) host_.present(*main_form_);
+    const std::optional<Event> event = events_.wait(timers_.next_due_ms());
+    if (event)
+      Dispatch(*event);
+    else
+      FireDueTimers();
+    // A burst of input must not starve the timers.
+    FireDueTimers();
+  }
+}
+
+void TApplication::FireDueTimers() {
+  timers_.fire_due([this](TTimer& t) { Guard([&] { t.OnTimer(&t); }); });
+}
+
+void TApplication::Dispatch(const Event& event) {
+  if (!main_form_) return;
+  TForm& form = *main_form_;
+  if (route_to_modal(event)) return;
+  Guard([&] {
+    std::visit(
+        [&](const auto& e) {
+          using E = std::decay_t<decltype(e)>;
+          if constexpr (std::is_same_v<E, KeyDownEvent>) {
+            form.HandleKeyDown(e.key, e.shift);
+          } else if constexpr (std::is_same_v<E, TextInputEvent>) {
+            form.HandleTextInput(e.text);
+          } else if constexpr (std::is_same_v<E, MouseMoveEvent>) {
+            form.HandleMouseMove({e.x, e.y}, e.shift);
+          } else if constexpr (std::is_same_v<E, MouseButtonEvent>) {
+            form.HandleMouseButton({e.x, e.y}, e.down, e.shift);
+          } else if constexpr (std::is_same_v<E, ResizeEvent>) {
+            form.HandleResize(e.width, e.height);
+          } else if constexpr (std::is_same_v<E, ActivateEvent>) {
+            form.HandleActivate();
+          } else if constexpr (std::is_same_v<E, CloseRequestEvent>) {
+            form.Close();
+          } else if constexpr (std::is_same_v<E, ExposeEvent>) {
+            form.InvalidateAll();
+          }
+        },
+        event);
+  });
+}
+
+bool TApplication::route_to_modal(const Event& event) {
+  TForm& form = *main_form_;
+  if (form.ModalBoxes().empty()) return false;
+  ModalBox& box = *form.ModalBoxes().back();
+  if (const auto* key = std::get_if<KeyDownEvent>(&event)) {
+    if (key->key == VK_RETURN || key->key == VK_SPACE || key->key == VK_ESCAPE) box.closed = true;
+    return true;  // nothing behind a message box hears the keyboard
+  }
+  if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
+    if (!button->down && box.ok_rect.contains({button->x, button->y})) box.closed = true;
+    return true;
+  }
+  if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<TextInputEvent>(event))
+    return true;
+  if (std::holds_alternative<CloseRequestEvent>(event)) {
+    // The desktop asked to close: finish the box first, then the window closes.
+    box.closed = true;
+    form.Close();
+    return true;
+  }
+  return false;  // resizes, activation and exposure are handled as usual
+}
+
+void TApplication::layout_box(ModalBox& box) {
+  TForm& form = *main_form_;
+  TFont font;
+  font.Height = -13;
+  int text_width = 0, text_height = 0;
+  // One line per line of text.
+  std::size_t start = 0;
+  while (start <= box.text.size()) {
+    const std::size_t end = std::min(box.text.find('\n', start), box.text.size());
+    const TPoint size = measurer().text_size(font, box.text.substr(start, end - start));
+    text_width = std::max(text_width, size.x);
+    text_height += size.y;
+    start = end + 1;
+  }
+  const int width = std::max(text_width + 60, 240);
+  const int height = text_height + 100;
+  box.rect = {(form.Width() - width) / 2, (form.Height() - height) / 2, width, height};
+  box.ok_rect = {box.rect.left + (width - 80) / 2, box.rect.bottom() - 40, 80, 26};
+}
+
+void TApplication::ShowMessage(const std::string& text, ModalKind kind) {
+  shown_messages_.push_back(text);
+  if (!main_form_) return;
+  TForm& form = *main_form_;
+  ModalBox box;
+  box.text = text;
+  box.kind = kind;
+  box.title = Title;
+  layout_box(box);
+  form.ModalBoxes().push_back(&box);
+  form.AddDirty(box.rect);
+  // The loop goes on inside the box: timers tick, and handlers may open boxes of their own.
+  while (!box.closed) {
+    host_.present(form);
+    const std::optional<Event> event = events_.wait(timers_.next_due_ms());
+    if (event)
+      Dispatch(*event);
+    else
+      FireDueTimers();
+  }
+  std::erase(form.ModalBoxes(), &box);
+  form.AddDirty(box.rect);
+}
+
+void TApplication::ShowException(const std::exception& e) { ShowMessage(e.what(), ModalKind::Error); }
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowException(e);
+  }
+}
+
+}  // namespace frost

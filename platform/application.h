@@ -1,0 +1,70 @@
+// application.h: TApplication: the message loop, the timers, message boxes and error reports.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/event_source.h"
+#include "platform/modal_box.h"
+#include "platform/text_measurer.h"
+#include "platform/timer_list.h"
+
+namespace frost {
+
+class TForm;
+class WindowHost;
+
+class TApplication {
+ public:
+  TApplication(const Clock& clock, EventSource& events, WindowHost& host);
+  ~TApplication();
+
+  std::string Title;
+
+  const Clock& clock() const { return clock_; }
+  TimerList& timers() { return timers_; }
+  WindowHost& host() { return host_; }
+  TextMeasurer& measurer() { return *measurer_; }
+  void set_measurer(TextMeasurer* m) { measurer_ = m ? m : &approximate_; }
+
+  // Shows the main form, lets it activate and runs the loop until it closes.
+  void Run(TForm& main_form);
+  // The first half of Run: show and activate, without looping (tests drive the loop).
+  void Start(TForm& main_form);
+  // Handles one event as the loop would.
+  void Dispatch(const Event& event);
+  // Fires the timers that are due now.
+  void FireDueTimers();
+  // Runs the loop until `done` holds or the main form is closed.
+  void RunUntil(const std::function<bool()>& done);
+
+  // A modal box with an OK button; the loop goes on (timers tick) until it is closed.
+  void ShowMessage(const std::string& text, ModalKind kind = ModalKind::Message);
+  // The standard error report of an exception that escaped a handler.
+  void ShowException(const std::exception& e);
+  // Runs a handler; an exception ends it and is reported, and the program goes on.
+  void Guard(const std::function<void()>& handler);
+
+  // Every message box text shown so far, oldest first (for tests and diagnostics).
+  const std::vector<std::string>& shown_messages() const { return shown_messages_; }
+  TForm* main_form() const { return main_form_; }
+
+ private:
+  void layout_box(ModalBox& box);
+  bool route_to_modal(const Event& event);
+
+  const Clock& clock_;
+  EventSource& events_;
+  WindowHost& host_;
+  TimerList timers_;
+  ApproximateTextMeasurer approximate_;
+  TextMeasurer* measurer_ = &approximate_;
+  TForm* main_form_ = nullptr;
+  std::vector<std::string> shown_messages_;
+};
+
+}  // namespace frost

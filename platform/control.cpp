@@ -1,0 +1,165 @@
+// control.cpp: the control tree, geometry and repaint bookkeeping shared by every control.
+#include "platform/control.h"
+
+#include <algorithm>
+
+#include "platform/form.h"
+
+namespace frost {
+
+TControl::TControl(std::string name, ControlLayer layer)
+    : TComponent(std::move(name)), layer_(layer) {}
+
+TControl::~TControl() {
+  // The form destroys its components in reverse order of creation, children first; nothing
+  // is repainted from here, the form may already be half gone.
+  if (parent_) std::erase(parent_->children_, this);
+  for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent == parent_) return;
+  Invalidate();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (align_ == TAlign::alClient) ParentResized();
+  }
+  Invalidate();
+}
+
+std::vector<TControl*> TControl::PaintOrder() const {
+  std::vector<TControl*> order;
+  order.reserve(children_.size());
+  for (TControl* c : children_)
+    if (c->layer_ == ControlLayer::Graphic) order.push_back(c);
+  for (TControl* c : children_)
+    if (c->layer_ == ControlLayer::Windowed) order.push_back(c);
+  return order;
+}
+
+TForm* TControl::Form() {
+  TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm*>(c);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const TRect next{left, top, std::max(0, width), std::max(0, height)};
+  if (next == bounds_) return;
+  const bool resized = next.width != bounds_.width || next.height != bounds_.height;
+  Invalidate();
+  bounds_ = next;
+  Invalidate();
+  if (resized)
+    for (TControl* child : children_) child->ParentResized();
+}
+
+void TControl::ParentResized() {
+  if (align_ == TAlign::alClient && parent_)
+    SetBounds(0, 0, parent_->Width(), parent_->Height());
+}
+
+TRect TControl::ScreenRect() const {
+  TRect r = bounds_;
+  // The form's own Left and Top place the window on the desktop, not in its client area.
+  for (const TControl* p = parent_; p && p->parent_; p = p->parent_) r = r.offset(p->Left(), p->Top());
+  if (!parent_) return {0, 0, bounds_.width, bounds_.height};
+  return r;
+}
+
+TRect TControl::VisibleScreenRect() const {
+  TRect r = ScreenRect();
+  for (const TControl* p = parent_; p; p = p->parent_) r = r.intersection(p->ScreenRect());
+  return r;
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  if (!v) Invalidate();
+  visible_ = v;
+  if (v) Invalidate();
+  if (!v)
+    if (TForm* f = Form()) f->ControlLostAbility(this);
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  Invalidate();
+  if (!v)
+    if (TForm* f = Form()) f->ControlLostAbility(this);
+}
+
+bool TControl::EffectivelyEnabled() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+void TControl::SetAlign(TAlign a) {
+  align_ = a;
+  ParentResized();
+}
+
+void TControl::SetFont(const TFont& f) {
+  if (f == font_) return;
+  font_ = f;
+  Invalidate();
+}
+
+void TControl::SetFontSize(int points) {
+  TFont f = font_;
+  f.SetSize(points);
+  SetFont(f);
+}
+
+void TControl::SetFontColor(TColor c) {
+  TFont f = font_;
+  f.Color = c;
+  SetFont(f);
+}
+
+void TControl::KeyDown(TKey&, TShiftState) {}
+void TControl::TextInput(const std::string&) {}
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::Invalidate() {
+  // Only what could be seen needs drawing: a hidden control, or anything inside a hidden
+  // parent, never shows. SetVisible calls this while the control is still visible.
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_) return;
+  InvalidateRect(VisibleScreenRect());
+}
+
+void TControl::InvalidateRect(const TRect& screen_rect) {
+  if (screen_rect.empty()) return;
+  TForm* form = Form();
+  if (!form) return;
+  // Skip the repaint when an opaque, showing sibling of this control or of an ancestor lies
+  // above it and covers the whole area: the attract pattern under the intro picture, say.
+  const TControl* node = this;
+  while (node->parent_) {
+    const TControl* parent = node->parent_;
+    const std::vector<TControl*> order = parent->PaintOrder();
+    auto it = std::find(order.begin(), order.end(), node);
+    for (++it; it != order.end(); ++it) {
+      const TControl* above = *it;
+      if (above->visible_ && above->Opaque() && above->ScreenRect().contains(screen_rect)) return;
+    }
+    node = parent;
+    if (!node->visible_) return;
+  }
+  form->AddDirty(screen_rect);
+}
+
+}  // namespace frost

@@ -1,0 +1,56 @@
+// game_harness.h: the whole game in one object for tests: the main window on a virtual clock,
+// a screen that is not there, scripted input and a fixed random seed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/main_form.h"
+#include "platform/headless_host.h"
+#include "platform/scripted_events.h"
+
+namespace frost::testing {
+
+inline constexpr std::uint32_t kTestSeed = 20261220;
+
+class GameHarness {
+ public:
+  explicit GameHarness(int display_width = 1024, int display_height = 768)
+      : host(display_width, display_height) {
+    app.Title = "Frostvale";
+    form = std::make_unique<TMainForm>(app, MainFormServices{random, [] { return kTestSeed; }});
+  }
+
+  // Shows the window and lets it activate, as the message loop would at start.
+  void start() {
+    app.Start(*form);
+    app.Dispatch(ActivateEvent{});
+  }
+
+  // Lets virtual time pass, firing every timer at the moment it is due.
+  void run_for(std::int64_t ms) {
+    const std::int64_t end = clock.now_ms() + ms;
+    while (true) {
+      const auto next = app.timers().next_due_ms();
+      if (!next || *next > end) break;
+      clock.advance_to(*next);
+      app.FireDueTimers();
+    }
+    clock.advance_to(end);
+  }
+
+  void key(TKey k, TShiftState shift = 0) { app.Dispatch(KeyDownEvent{k, shift}); }
+  void type(const std::string& text) { app.Dispatch(TextInputEvent{text}); }
+
+  TMainForm& operator*() { return *form; }
+  TMainForm* operator->() { return form.get(); }
+
+  VirtualClock clock;
+  ScriptedEvents events{clock};
+  HeadlessHost host;
+  TApplication app{clock, events, host};
+  Random random{kTestSeed};
+  std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace frost::testing
