@@ -83,7 +83,7 @@ bool TApplication::route_to_modal(const Event& event) {
     return true;  // nothing behind a message box hears the keyboard
   }
   if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
-    if (!button->down && box.ok_rect.contains({button->x, button->y})) box.closed = true;
+    if (!button->down && box.ok_rect.contains(TPoint{button->x, button->y})) box.closed = true;
     return true;
   }
   if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<TextInputEvent>(event))

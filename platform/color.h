@@ -9,6 +9,7 @@ using TColor = std::uint32_t;  // 0xRRGGBB
 
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clNavy = 0x000080;
+inline constexpr TColor clBlue = 0x0000FF;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clRed = 0xFF0000;

@@ -59,7 +59,7 @@ TEST(MainFormDefinition, PanelsStackHighPanelOverIntroOverPlayfield) {
 }
 
 TEST(MainFormDefinition, Img0TakesTheIntroMouseUntilSomethingHidesIt) {
-  GameHarness game;
+  GameHarness game(1280, 1024);  // the whole intro panel on screen
   game.start();
   const TRect intro = game->PanelIntro->ScreenRect();
   const TPoint shared{intro.left + 100, intro.top + 30};  // where Img2 ... Img10 overlap

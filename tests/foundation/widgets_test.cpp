@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/scripted_events.h"
+#include "platform/timer.h"
 
 namespace frost {
 namespace {

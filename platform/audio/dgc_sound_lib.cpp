@@ -1,0 +1,18 @@
+// dgc_sound_lib.cpp: loading TDGCSoundLib from a file or from stored bytes.
+#include "platform/audio/dgc_sound_lib.h"
+
+namespace frost {
+
+void TDGCSoundLib::LoadFromFile(const std::string& file_name) {
+  std::vector<LibrarySound> loaded = read_sound_library_file(file_name);
+  sounds_ = std::move(loaded);
+  file_name_ = file_name;
+}
+
+void TDGCSoundLib::LoadFromBytes(std::span<const unsigned char> bytes) {
+  std::vector<LibrarySound> loaded = read_sound_library(bytes);
+  sounds_ = std::move(loaded);
+  file_name_.clear();
+}
+
+}  // namespace frost

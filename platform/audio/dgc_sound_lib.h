@@ -1,0 +1,33 @@
+// dgc_sound_lib.h: TDGCSoundLib, the ordered list of sounds the player is built from.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assets/sound_library.h"
+
+namespace frost {
+
+class TDGCSoundLib {
+ public:
+  // Reads the whole file and replaces every sound; remembers the name so the player can
+  // read it again after losing the audio device. Throws SoundLibraryError; on failure the
+  // library keeps the sounds and the file name it had.
+  void LoadFromFile(const std::string& file_name);
+
+  // Replaces every sound from a library image held in memory (the stored sounds of the
+  // window definition). There is no file to read again afterwards.
+  void LoadFromBytes(std::span<const unsigned char> bytes);
+
+  const std::vector<LibrarySound>& sounds() const { return sounds_; }
+  int Count() const { return static_cast<int>(sounds_.size()); }
+  // Empty until a file has been read.
+  const std::string& FileName() const { return file_name_; }
+
+ private:
+  std::vector<LibrarySound> sounds_;
+  std::string file_name_;
+};
+
+}  // namespace frost

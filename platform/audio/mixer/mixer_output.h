@@ -1,0 +1,25 @@
+// mixer_output.h: the audio output on SDL_mixer, one mixer channel per sound slot.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio_output.h"
+
+namespace frost {
+
+struct MixerSettings {
+  int frequency_hz = 44100;
+  int buffer_frames = 1024;  // about 23 ms at 44,100 Hz: short enough for key clicks
+  // Empty for the system's default device. With SDL's disk driver this names the file
+  // the mixed output is written to.
+  std::string device_name;
+};
+
+// Opens the audio device (SDL_mixer, 16-bit stereo). Throws AudioError saying why when no
+// device can be opened. Only one mixer output can be open at a time; destroying it
+// releases every sound and closes the device.
+std::unique_ptr<AudioOutput> open_mixer_output(const MixerSettings& settings);
+std::unique_ptr<AudioOutput> open_mixer_output();
+
+}  // namespace frost

@@ -1,0 +1,70 @@
+// font_library.h: the nearest installed face for each TFont, and the fonts opened from them.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/sdl/sdl_handles.h"
+
+struct _FcConfig;
+
+namespace frost {
+
+struct FontError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One installed face as fontconfig describes it.
+struct FontFace {
+  std::string file;
+  int index = 0;  // face number inside the file
+  std::string family;
+  bool bold = false;    // the face itself is bold (no need to embolden it)
+  bool italic = false;  // the face itself slants
+};
+
+class FontLibrary {
+ public:
+  // Reads the system's fontconfig set-up plus our own rules; throws FontError.
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The installed faces nearest to a font name and style (fsBold, fsItalic), best first.
+  // Never empty: throws FontError when no face at all is installed.
+  const std::vector<FontFace>& faces(const std::string& name, std::uint8_t style);
+  const FontFace& find(const std::string& name, std::uint8_t style) { return faces(name, style).front(); }
+
+  // The font opened at the TFont's height and style; owned and kept by the library.
+  // A face that cannot be opened gives way to the next nearest one, as the platform
+  // quietly replaces a font the system lacks.
+  TTF_Font* open(const TFont& font);
+  TPoint text_size(const TFont& font, const std::string& text);
+
+  // The TTF size (pixels per em) for a Font.Height.
+  static int em_pixels(int font_height);
+
+ private:
+  struct OpenKey {
+    std::string name;
+    int height;
+    std::uint8_t style;
+    auto operator<=>(const OpenKey&) const = default;
+  };
+
+  _FcConfig* config_ = nullptr;
+  std::map<std::pair<std::string, std::uint8_t>, std::vector<FontFace>> faces_;
+  std::map<OpenKey, FontPtr> fonts_;
+};
+
+}  // namespace frost

@@ -1,0 +1,62 @@
+// picture_cache.cpp: converts a TBitmap once per picture change instead of once per repaint.
+#include "platform/sdl/picture_cache.h"
+
+#include "platform/sdl/sdl_error.h"
+#include "platform/sdl/surface_conversion.h"
+
+namespace frost {
+namespace {
+
+// The size the picture is drawn at: the control's when it stretches, else its own.
+SDL_Point drawn_size(const TImage& image) {
+  if (image.Stretch() && image.Width() > 0 && image.Height() > 0) return {image.Width(), image.Height()};
+  return {image.Picture().Width(), image.Picture().Height()};
+}
+
+SurfacePtr make_surface(const TImage& image, const SDL_PixelFormat& format) {
+  const TBitmap& picture = image.Picture();
+  SurfacePtr converted = surface_from_bitmap(picture, format.format);
+  SDL_SetSurfaceBlendMode(converted.get(), SDL_BLENDMODE_NONE);
+  const SDL_Point size = drawn_size(image);
+  if (size.x == picture.Width() && size.y == picture.Height()) return converted;
+  // Nearest-neighbour scaling keeps the key colour exact, so a stretched transparent tile
+  // still leaves out every pixel of its background.
+  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y,
+                                                   format.BitsPerPixel, format.format));
+  if (!scaled) throw SdlError(sdl_reason("cannot make a stretched picture"));
+  if (SDL_BlitScaled(converted.get(), nullptr, scaled.get(), nullptr) != 0)
+    throw SdlError(sdl_reason("cannot stretch a picture"));
+  SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
+  return scaled;
+}
+
+
+}  // namespace
+
+SDL_Surface* PictureCache::surface_for(const TImage& image, const SDL_PixelFormat& format) {
+  const TBitmap& picture = image.Picture();
+  if (picture.Empty()) {
+    entries_.erase(&image);
+    return nullptr;
+  }
+  const SDL_Point size = drawn_size(image);
+  Entry& entry = entries_[&image];
+  const bool stale = !entry.surface || entry.version != image.PictureVersion() ||
+                     entry.format != format.format || entry.surface->w != size.x ||
+                     entry.surface->h != size.y;
+  if (stale) {
+    entry.surface = make_surface(image, format);
+    entry.version = image.PictureVersion();
+    entry.format = format.format;
+    entry.keyed = false;
+  }
+  if (entry.keyed != image.Transparent() || stale) {
+    const TColor key = picture.BottomLeft();
+    SDL_SetColorKey(entry.surface.get(), image.Transparent() ? SDL_TRUE : SDL_FALSE,
+                    SDL_MapRGB(&format, red_of(key), green_of(key), blue_of(key)));
+    entry.keyed = image.Transparent();
+  }
+  return entry.surface.get();
+}
+
+}  // namespace frost

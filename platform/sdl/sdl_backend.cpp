@@ -1,0 +1,195 @@
+// sdl_backend.cpp: window, dirty-rectangle presents, cursor and the wait on SDL's queue.
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/sdl/pointer_cursor.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_error.h"
+#include "platform/sdl/surface_conversion.h"
+#include "platform/sdl/surface_drawing.h"
+
+namespace frost {
+namespace {
+
+constexpr int kIconSize = 32;
+
+}  // namespace
+
+SdlBackend::VideoSubsystem::VideoSubsystem() {
+  // Without this SDL backs the window surface with an OpenGL texture and presents the whole
+  // window on every update; the plain X11 framebuffer pushes only the rectangles we name.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The platform lets the click that activates a window through to the control under it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(sdl_reason("cannot start SDL video"));
+}
+
+SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlBackend::SdlBackend(const Clock& clock) : clock_(clock) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::set_icon(const TBitmap& icon) {
+  icon_ = icon;
+  apply_icon();
+}
+
+void SdlBackend::apply_icon() {
+  if (!window_ || icon_.Empty()) return;
+  SurfacePtr picture = surface_from_bitmap(icon_, SDL_PIXELFORMAT_ARGB8888);
+  if (picture->w != kIconSize || picture->h != kIconSize) {
+    SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sized) throw SdlError(sdl_reason("cannot make the window icon"));
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(picture.get(), nullptr, sized.get(), nullptr);
+    picture = std::move(sized);
+  }
+  SDL_SetWindowIcon(window_.get(), picture.get());
+}
+
+TBitmap SdlBackend::screenshot() {
+  if (form_ == nullptr) return {};
+  return take_screenshot(*form_, painter_);
+}
+
+void SdlBackend::show(TForm& form) {
+  form_ = &form;
+  form.SetHost(this);
+  if (!form.Caption().empty()) caption_ = form.Caption();
+  if (window_) {
+    SDL_ShowWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+  } else {
+    const int width = std::max(1, form.Width()), height = std::max(1, form.Height());
+    window_.reset(SDL_CreateWindow(caption_.c_str(), form.Left(), form.Top(), width, height,
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
+    if (!window_) throw SdlError(sdl_reason("cannot open the window"));
+    translator_.set_size(width, height);
+    apply_icon();
+    // Without a mouse (the dummy driver) SDL has no cursors: the pointer then stays as it is.
+    arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    crosshair_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR));
+    if (arrow_) {
+      SDL_SetCursor(arrow_.get());
+      shown_cursor_ = arrow_.get();
+    }
+    SDL_StartTextInput();
+  }
+  translator_.request_full_repaint();
+  if (maximize_on_show_ || form.WindowState() == TWindowState::wsMaximized) {
+    maximize_on_show_ = false;
+    maximize(form);
+  }
+}
+
+void SdlBackend::maximize(TForm&) {
+  if (!window_) {
+    maximize_on_show_ = true;
+    return;
+  }
+  int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0) display = 0;
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
+    throw SdlError(sdl_reason("cannot find the size of the display"));
+  // Without a window manager only an explicit place and size change the X window; with
+  // one, the maximize request lets it fit the window to its own work area.
+  SDL_SetWindowPosition(window_.get(), area.x, area.y);
+  SDL_SetWindowSize(window_.get(), area.w, area.h);
+  SDL_MaximizeWindow(window_.get());
+}
+
+void SdlBackend::set_caption(const std::string& caption) {
+  caption_ = caption;
+  if (window_) SDL_SetWindowTitle(window_.get(), caption_.c_str());
+}
+
+void SdlBackend::present(TForm& form) {
+  if (!window_) {
+    form.TakeDirty();  // nothing to draw on; the window's first show draws everything
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) {
+    translator_.request_full_repaint();
+    return;
+  }
+  const bool full = translator_.take_full_repaint() || surface != last_surface_;
+  last_surface_ = surface;
+  std::vector<TRect> dirty = form.TakeDirty();
+  const TRect whole{0, 0, surface->w, surface->h};
+  if (full) dirty.assign(1, whole);
+
+  std::vector<TRect> drawn;
+  std::vector<SDL_Rect> pushed;
+  drawn.reserve(dirty.size());
+  for (const TRect& rect : dirty) {
+    const TRect clipped = rect.intersection(whole);
+    if (clipped.empty()) continue;
+    drawn.push_back(clipped);
+    pushed.push_back(to_sdl(clipped));
+  }
+  if (drawn.empty()) return;
+  // Window surfaces outside the form's client area (while a resize is on its way) show
+  // the form's colour rather than whatever the surface held.
+  if (full && (form.Width() < surface->w || form.Height() < surface->h)) {
+    SDL_SetClipRect(surface, nullptr);
+    fill_rect(surface, whole, form.Color());
+  }
+  painter_.paint(form, surface, drawn);
+  if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
+    translator_.request_full_repaint();
+}
+
+void SdlBackend::close() {
+  if (!window_) return;
+  SDL_StopTextInput();
+  shown_cursor_ = nullptr;
+  last_surface_ = nullptr;
+  window_.reset();
+}
+
+std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> deadline_ms) {
+  for (;;) {
+    SDL_Event event;
+    if (!deadline_ms) {
+      if (SDL_WaitEvent(&event) == 0) return std::nullopt;
+    } else {
+      // The clock counts whole milliseconds and truncates, so deadline minus now is the
+      // remaining time rounded up: the wait never ends before the deadline.
+      const std::int64_t remaining = *deadline_ms - clock_.now_ms();
+      const int timeout_ms = static_cast<int>(std::clamp<std::int64_t>(remaining, 0, INT_MAX));
+      if (timeout_ms == 0) {
+        if (SDL_PollEvent(&event) == 0) return std::nullopt;
+      } else {
+        const std::int64_t before = clock_.now_ms();
+        if (SDL_WaitEventTimeout(&event, timeout_ms) == 0) {
+          // SDL counts its own milliseconds and may wake just short of ours: wait out the
+          // rest. A clock that did not move (a test's) is taken at its word.
+          const std::int64_t after = clock_.now_ms();
+          if (after > before && after < *deadline_ms) continue;
+          return std::nullopt;
+        }
+      }
+    }
+    std::optional<Event> translated = translator_.translate(event);
+    if (!translated) continue;
+    if (const auto* move = std::get_if<MouseMoveEvent>(&*translated)) update_cursor({move->x, move->y});
+    return translated;
+  }
+}
+
+void SdlBackend::update_cursor(TPoint point) {
+  if (form_ == nullptr || !arrow_ || !crosshair_) return;
+  SDL_Cursor* wanted = cursor_at(*form_, point) == TCursor::crCross ? crosshair_.get() : arrow_.get();
+  if (wanted == shown_cursor_) return;
+  SDL_SetCursor(wanted);
+  shown_cursor_ = wanted;
+}
+
+}  // namespace frost

@@ -1,0 +1,79 @@
+// sdl_backend.h: the program's window on SDL: showing, repainting and the event source.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/bitmap.h"
+#include "platform/clock.h"
+#include "platform/event_source.h"
+#include "platform/window_host.h"
+#include "platform/sdl/event_translator.h"
+#include "platform/sdl/font_library.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_text_measurer.h"
+
+namespace frost {
+
+// One borderless window for one form. Repaints only what the form marks dirty, straight
+// into the window surface, and pushes just those rectangles to the screen, so an idle screen
+// costs nothing but the wait for the next timer.
+class SdlBackend final : public WindowHost, public EventSource {
+ public:
+  // Starts SDL's video subsystem and the fonts; throws SdlError or FontError.
+  explicit SdlBackend(const Clock& clock);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  TextMeasurer& measurer() { return measurer_; }
+  FontLibrary& fonts() { return fonts_; }
+  Painter& painter() { return painter_; }
+  // The window icon, scaled to 32 x 32; may be given before the window exists.
+  void set_icon(const TBitmap& icon);
+  // The shown form drawn in-process (empty before show).
+  TBitmap screenshot();
+  SDL_Window* window() const { return window_.get(); }
+
+  // WindowHost
+  void show(TForm& form) override;
+  void maximize(TForm& form) override;
+  void set_caption(const std::string& caption) override;
+  void present(TForm& form) override;
+  void close() override;
+
+  // EventSource: waits on SDL until the deadline on the loop's clock, rounded up to the
+  // next whole millisecond so the wait never ends early and spins.
+  std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override;
+
+ private:
+  struct VideoSubsystem {
+    VideoSubsystem();
+    ~VideoSubsystem();
+  };
+
+  void apply_icon();
+  void update_cursor(TPoint point);
+
+  const Clock& clock_;
+  VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
+  FontLibrary fonts_;
+  SdlTextMeasurer measurer_{fonts_};
+  Painter painter_{fonts_};
+  EventTranslator translator_;
+  WindowPtr window_;
+  CursorPtr arrow_;
+  CursorPtr crosshair_;
+  SDL_Cursor* shown_cursor_ = nullptr;
+  SDL_Surface* last_surface_ = nullptr;
+  TBitmap icon_;
+  std::string caption_;
+  TForm* form_ = nullptr;
+  bool maximize_on_show_ = false;
+};
+
+}  // namespace frost

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# start_window_test.sh: starts the real program under Xvfb and checks that its window is mapped
+# borderless at the display's full size, then asks it to close as the desktop would.
+#   start_window_test.sh <path to frostvale> [screenshot.png]
+set -euo pipefail
+
+program="$(realpath "$1")"
+shot="${2:-}"
+workdir="$(dirname "$program")"
+width=1280
+height=1024
+
+# A display number nobody uses.
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number"; exit 1; }
+
+Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/tmp/frostvale-xvfb.log 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+export DISPLAY="$display"
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+# No sound device here: the dummy driver plays in real time and discards the output.
+(cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$program") >/tmp/frostvale-e2e.log 2>&1 &
+game=$!
+
+wid=""
+for _ in $(seq 1 200); do
+  wid="$(xdotool search --name '^Frostvale$' 2>/dev/null | head -n 1 || true)"
+  if [ -n "$wid" ]; then
+    geometry="$(xwininfo -id "$wid")"
+    w="$(awk '/Width:/ {print $2}' <<<"$geometry")"
+    h="$(awk '/Height:/ {print $2}' <<<"$geometry")"
+    state="$(awk '/Map State:/ {print $3}' <<<"$geometry")"
+    [ "$state" = "IsViewable" ] && [ "$w" = "$width" ] && [ "$h" = "$height" ] && break
+  fi
+  kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat /tmp/frostvale-e2e.log; exit 1; }
+  sleep 0.05
+done
+
+if [ -z "$wid" ]; then echo "no window named Frostvale appeared"; exit 1; fi
+echo "window $wid: ${w}x${h} $state"
+[ "$state" = "IsViewable" ] || { echo "the window is not mapped"; exit 1; }
+[ "$w" = "$width" ] && [ "$h" = "$height" ] || { echo "expected ${width}x${height}"; exit 1; }
+# Borderless: the window manager-free X server shows no frame, so the client area is the
+# whole window and it starts at the display's corner.
+x="$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")"
+y="$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")"
+[ "$x" = "0" ] && [ "$y" = "0" ] || { echo "window at $x,$y instead of the corner"; exit 1; }
+
+if [ -n "$shot" ]; then
+  sleep 0.5
+  import -window root "$shot" 2>/dev/null || echo "(no screenshot: ImageMagick missing)"
+fi
+
+# A request to end (SDL turns SIGTERM into a quit request, as for a desktop close) ends the
+# program like any other close.
+kill -TERM "$game"
+for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$game" 2>/dev/null; then echo "the program did not end after the close request"; exit 1; fi
+wait "$game" && status=0 || status=$?
+game=""
+echo "program ended with status $status"
+[ "$status" -eq 0 ] || { cat /tmp/frostvale-e2e.log; exit 1; }
