@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "assets/picture_store.h"
+#include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -27,7 +28,7 @@ int main() {
     app.Title = "Frostvale";
     backend.set_icon(stored_picture("Icon"));
     Random random;
-    TMainForm form(app, MainFormServices{random, seed_from_clock});
+    TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});
     app.Run(form);
   } catch (const std::exception& e) {
     // Nothing to run on without a window or a sound device: say why instead of crashing.

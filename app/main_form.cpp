@@ -3,6 +3,7 @@
 
 #include "assets/form_builder.h"
 #include "assets/picture_store.h"
+#include "assets/stored_sounds.h"
 #include "assets/window_definition.h"
 
 namespace frost {
@@ -13,6 +14,12 @@ TMainForm::TMainForm(TApplication& app, MainFormServices services)
     : TForm("MainForm", app), services_(std::move(services)) {
   build_form(*this, main_form_definition(), handler_table(), stored_picture);
   bind_components();
+  // The player opens the sound output with the window and starts from the three sounds
+  // the description carries; the library file replaces them at the first activation.
+  sound_library_.LoadFromBytes(find_embedded(stored_sounds(), "DGCSoundLib1"));
+  audio_ = std::make_unique<TDGCAudio>(services_.open_audio);
+  DGCAudio1 = audio_.get();
+  DGCAudio1->SetSoundLibrary(DGCSoundLib1);
   MainForm = this;
   if (OnCreate) app.Guard([&] { OnCreate(this); });
 }

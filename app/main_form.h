@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/board.h"
+#include "platform/audio/dgc_audio.h"
+#include "platform/audio/dgc_sound_lib.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -28,6 +31,8 @@ struct MainFormServices {
   Random& random;
   // The seed FormCreate gives the generator: the clock in the game, a constant in tests.
   std::function<std::uint32_t()> clock_seed;
+  // Opens the sound output: the mixer in the game, a silent one in most tests.
+  TDGCAudio::OutputFactory open_audio;
 };
 
 class TMainForm : public TForm, public GameModel {
@@ -83,6 +88,9 @@ class TMainForm : public TForm, public GameModel {
   TTimer* TimerHigh = nullptr;
   TTimer* TimerCool = nullptr;
   TTimer* TimerStartMusic = nullptr;
+  // Sound: the library and the player built from it.
+  TDGCSoundLib* DGCSoundLib1 = &sound_library_;
+  TDGCAudio* DGCAudio1 = nullptr;
 
   // The 37 handlers the window description binds.
   void FormCreate(TObject* Sender);
@@ -119,6 +127,9 @@ class TMainForm : public TForm, public GameModel {
   void bind_components();
 
   MainFormServices services_;
+  // The library outlives the player, which holds sounds made from it.
+  TDGCSoundLib sound_library_;
+  std::unique_ptr<TDGCAudio> audio_;
 };
 
 // The one instance, while it exists.

@@ -24,6 +24,7 @@ void TMainForm::FormResize(TObject*) {
   PanelFakta->SetLeft(PanelSpel->Left() - 330);
   Labelpause->SetTop(Imageback->Top() + 400);
   Labelpause->SetLeft(120);
+  DGCAudio1->Sound(11).Play();
 }
 
 }  // namespace frost

@@ -1,10 +1,10 @@
-// sound_steps.cpp: reading and attaching the sound library at the first activation.
+// sound_steps.cpp: reading the sound library file and attaching it to the player.
 #include "app/main_form.h"
 
 namespace frost {
 
-// FIXME: the sound library and its player arrive with the sound issue.
-void TMainForm::LoadSoundLibrary() {}
-void TMainForm::AttachSoundLibrary() {}
+void TMainForm::LoadSoundLibrary() { DGCSoundLib1->LoadFromFile("dat/skyvane2.sdl"); }
+
+void TMainForm::AttachSoundLibrary() { DGCAudio1->SetSoundLibrary(DGCSoundLib1); }
 
 }  // namespace frost

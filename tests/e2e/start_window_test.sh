@@ -10,25 +10,8 @@ workdir="$(dirname "$program")"
 width=1280
 height=1024
 
-# A display number nobody uses.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/tmp/frostvale-xvfb.log 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-export DISPLAY="$display"
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
+start_xvfb "$width" "$height"
 
 # No sound device here: the dummy driver plays in real time and discards the output.
 (cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$program") >/tmp/frostvale-e2e.log 2>&1 &

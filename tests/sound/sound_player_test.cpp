@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ class ScriptedOutput final : public AudioOutput {
   explicit ScriptedOutput(Script& script) : script_(script) {}
   void attach(std::span<const LibrarySound> sounds) override {
     script_.calls.push_back("attach " + std::to_string(sounds.size()));
-    playing_.assign(sounds.empty() ? 0 : sounds.size(), false);
+    playing_.assign(sounds.size(), false);
     if (script_.refuse_attach) {
       playing_.clear();
       throw AudioError("refused");

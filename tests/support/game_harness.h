@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/main_form.h"
+#include "platform/audio/silent_output.h"
 #include "platform/headless_host.h"
 #include "platform/scripted_events.h"
 
@@ -18,7 +20,13 @@ class GameHarness {
   explicit GameHarness(int display_width = 1024, int display_height = 768)
       : host(display_width, display_height) {
     app.Title = "Frostvale";
-    form = std::make_unique<TMainForm>(app, MainFormServices{random, [] { return kTestSeed; }});
+    form = std::make_unique<TMainForm>(
+        app, MainFormServices{random, [] { return kTestSeed; }, [this] {
+                                auto output = std::make_unique<SilentOutput>();
+                                silent_output = output.get();
+                                return std::unique_ptr<AudioOutput>(std::move(output));
+                              }});
+    form->DGCAudio1->set_cue_observer([this](int slot, Cue cue) { cues.push_back({slot, cue}); });
   }
 
   // Shows the window and lets it activate, as the message loop would at start.
@@ -50,6 +58,13 @@ class GameHarness {
   HeadlessHost host;
   TApplication app{clock, events, host};
   Random random{kTestSeed};
+  SilentOutput* silent_output = nullptr;  // owned by the player
+  struct SoundCue {
+    int slot;
+    Cue cue;
+    friend bool operator==(const SoundCue&, const SoundCue&) = default;
+  };
+  std::vector<SoundCue> cues;  // every cue since the window was made, in order
   std::unique_ptr<TMainForm> form;
 };
 

@@ -62,9 +62,11 @@ Canvas draw_ground(const SceneMood& mood, std::uint32_t seed) {
   return scene;
 }
 
+// During a game the playfield covers the scene from y 104 down, so the title (which has
+// no descenders) keeps its baseline above that.
 void draw_title(Canvas& scene) {
   CairoContext context = scene.draw();
-  draw_lettering(context.get(), "Frostvale", heading_font(112), red_ink(), 1246, 128, Align::right,
+  draw_lettering(context.get(), "Frostvale", heading_font(108), red_ink(), 1246, 94, Align::right,
                  scene_seed + 10);
 }
 

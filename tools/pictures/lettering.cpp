@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "canvas.h"
@@ -46,7 +47,7 @@ void sprinkle_stars(cairo_t* context, double left, double top, double width, dou
   for (int i = 0; i < count; ++i) {
     const double x = left + random.unit() * width;
     const double y = top + random.unit() * height;
-    cairo_arc(context, x, y, std::max(0.6, size_px * 0.012), 0, 6.2832);
+    cairo_arc(context, x, y, std::max(0.6, size_px * 0.012), 0, 2 * std::numbers::pi);
     set_source(context, hex(0xFFFBEF), 0.8);
     cairo_fill(context);
   }

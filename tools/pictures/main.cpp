@@ -10,7 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,10 +35,11 @@ struct StoredPicture {
 std::vector<StoredPicture> stored_pictures() {
   using namespace frost::pictures;
   // Both full-window pictures come from one scene; draw it once.
-  auto intro = std::make_shared<IntroPictures>(draw_intro_pictures());
+  std::shared_future<IntroPictures> intro =
+      std::async(std::launch::deferred, draw_intro_pictures).share();
   std::vector<StoredPicture> pictures = {
-      {"Imageback", scene_width, scene_height, [intro] { return intro->window_background; }},
-      {"Img0", scene_width, scene_height, [intro] { return intro->intro_screen; }},
+      {"Imageback", scene_width, scene_height, [intro] { return intro.get().window_background; }},
+      {"Img0", scene_width, scene_height, [intro] { return intro.get().intro_screen; }},
       {"imggameback", 440, 560, draw_playfield_background},
       {"Imagescore", 300, 600, draw_score_panel},
       {"imgcloudbonus", 300, 217, draw_bonus_banner},
@@ -85,18 +86,24 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(pictures_folder);
     std::filesystem::create_directories(theme_folder);
 
-    for (const StoredPicture& stored : stored_pictures()) {
-      const Canvas picture = stored.draw();
-      check_size(picture, stored.owner, stored.width, stored.height);
-      write_bmp(picture, pictures_folder / (stored.owner + ".bmp"));
-      if (stored.owner == "Icon") write_png(picture, icon_png);
-    }
+    // Every picture depends on nothing but its own seeds, so they are drawn side by side;
+    // the pixels are the same in whatever order the threads run.
+    std::vector<std::future<void>> jobs;
+    for (const StoredPicture& stored : stored_pictures())
+      jobs.push_back(std::async(std::launch::async, [stored, &pictures_folder, &icon_png] {
+        const Canvas picture = stored.draw();
+        check_size(picture, stored.owner, stored.width, stored.height);
+        write_bmp(picture, pictures_folder / (stored.owner + ".bmp"));
+        if (stored.owner == "Icon") write_png(picture, icon_png);
+      }));
     std::uint32_t seed = 2000;
-    for (const ThemeMood& theme : theme_moods()) {
-      const Canvas picture = draw_theme_picture(theme.mood, seed++);
-      check_size(picture, theme.file_name, scene_width, scene_height);
-      write_bmp(picture, theme_folder / theme.file_name);
-    }
+    for (const ThemeMood& theme : theme_moods())
+      jobs.push_back(std::async(std::launch::async, [theme, seed = seed++, &theme_folder] {
+        const Canvas picture = draw_theme_picture(theme.mood, seed);
+        check_size(picture, theme.file_name, scene_width, scene_height);
+        write_bmp(picture, theme_folder / theme.file_name);
+      }));
+    for (std::future<void>& job : jobs) job.get();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "frost_picture_tool: %s\n", error.what());
     return 1;

@@ -30,9 +30,13 @@ Rgb stone(int x, int y) {
   const double grain = fractal_noise(x / 4.0, y / 4.0, 3, 31) * 0.7 +
                        lattice_hash(x, y, 32) * 0.3;
   Rgb c = mix(hex(0x5E6066), hex(0xB8B8B4), grain);
-  // A crack across the slab.
-  const double crack = std::abs(y - (4 + x * 0.55 + std::sin(x * 0.9) * 1.2));
-  if (crack < 0.6 && x > 2 && x < 15) c = hex(0x45464C);
+  // Two hairline cracks, one pixel per column so they read as unbroken lines, each with
+  // a lit lip below it.
+  const int main_crack = static_cast<int>(std::lround(4 + x * 0.55 + std::sin(x * 0.9) * 1.2));
+  const int short_crack = static_cast<int>(std::lround(15 - (x - 9) * 0.6));
+  if (x > 2 && x < 15 && y == main_crack) c = hex(0x44454B);
+  if (x > 2 && x < 15 && y == main_crack + 1) c = mix(c, hex(0xD8D8D4), 0.4);
+  if (x > 9 && x < 16 && y == short_crack) c = hex(0x4C4D53);
   return bevelled(c, x, y);
 }
 

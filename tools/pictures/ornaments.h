@@ -20,6 +20,9 @@ struct GiftStyle {
 // the bow rises above it.
 void draw_gift(cairo_t* context, Box body, const GiftStyle& style, std::uint32_t seed);
 
+// Two loops and two tails around a knot at (middle, knot_y), `reach` wide on each side.
+void draw_gift_bow(cairo_t* context, double middle, double knot_y, double reach, Rgb ribbon);
+
 // A glass bauble hanging from a short thread whose top is at (x, thread_top).
 void draw_bauble(cairo_t* context, double centre_x, double centre_y, double radius, Rgb glass,
                  double thread_top);

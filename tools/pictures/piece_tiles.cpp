@@ -59,13 +59,14 @@ void snowball(cairo_t* cr) {
   set_source(cr, hex(0x77808E));
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
-  // Packed-snow lumps.
-  fill_pixel(cr, 12, 6, hex(0xC9CFD8));
-  fill_pixel(cr, 6, 12, hex(0xC4CAD4));
-  fill_pixel(cr, 13, 13, hex(0xA9B1BD));
-  fill_pixel(cr, 9, 15, hex(0xB4BBC6));
-  fill_pixel(cr, 15, 9, hex(0xB9C0CA));
-  fill_pixels(cr, 6, 6, 2, 1, hex(0xF6F8FB));
+  // Packed-snow lumps: a shadowed pixel under a lit one.
+  const int lumps[][2] = {{12, 5}, {5, 11}, {13, 12}, {9, 14}, {15, 8}, {8, 9}, {11, 10}};
+  for (const auto& lump : lumps) {
+    fill_pixel(cr, lump[0], lump[1], hex(0xEEF1F5));
+    fill_pixel(cr, lump[0], lump[1] + 1, hex(0xB0B8C4));
+  }
+  fill_pixels(cr, 6, 5, 2, 1, hex(0xF6F8FB));
+  fill_pixel(cr, 5, 6, hex(0xF6F8FB));
 }
 
 void fir_tree(cairo_t* cr) {
@@ -313,14 +314,6 @@ Canvas draw_piece_tile(int number) {
   settle_near_white(tile);
   if (number != 0) frame(tile);
   return tile;
-}
-
-void paint_keyed(Canvas& target, const Canvas& tile, int x, int y) {
-  for (int ty = 0; ty < tile.height(); ++ty)
-    for (int tx = 0; tx < tile.width(); ++tx) {
-      const std::uint32_t p = tile.pixel(tx, ty);
-      if (p != pure_white) target.set_pixel(x + tx, y + ty, p);
-    }
 }
 
 }  // namespace frost::pictures

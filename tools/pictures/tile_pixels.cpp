@@ -1,5 +1,7 @@
-// tile_pixels.cpp: crisp pixel fills for the tiles.
+// tile_pixels.cpp: crisp pixel fills for the tiles, and tiles laid onto larger pictures.
 #include "tile_pixels.h"
+
+#include "tiles.h"
 
 namespace frost::pictures {
 
@@ -10,6 +12,14 @@ void fill_pixels(cairo_t* context, int x, int y, int width, int height, Rgb colo
   set_source(context, colour);
   cairo_fill(context);
   cairo_restore(context);
+}
+
+void paint_keyed(Canvas& target, const Canvas& tile, int x, int y) {
+  for (int ty = 0; ty < tile.height(); ++ty)
+    for (int tx = 0; tx < tile.width(); ++tx) {
+      const std::uint32_t p = tile.pixel(tx, ty);
+      if (p != pure_white) target.set_pixel(x + tx, y + ty, p);
+    }
 }
 
 }  // namespace frost::pictures
