@@ -59,7 +59,8 @@ void TForm::SetColor(TColor c) {
 
 void TForm::SetWindowState(TWindowState s) {
   window_state_ = s;
-  if (s == TWindowState::wsMaximized && host_) host_->maximize(*this);
+  // A closed window is gone from the screen: there is nothing left to maximise.
+  if (s == TWindowState::wsMaximized && host_ && !closed_) host_->maximize(*this);
 }
 
 void TForm::FocusControl(TControl* control) {
@@ -116,6 +117,7 @@ void TForm::HandleResize(int width, int height) {
   SetBounds(Left(), Top(), width, height);
   if (!changed) return;
   InvalidateAll();
+  if (closed_) return;  // the window is on its way out; nobody sees its layout any more
   // Nothing the form shows is ready before its first activation: the size waits until then.
   if (!activated_) {
     resize_pending_ = true;
@@ -129,7 +131,7 @@ void TForm::HandleActivate() {
   activated_ = true;
   if (OnActivate) OnActivate(this);
   // A window that is shown has been sized once, even when activation did not change it.
-  if (resize_pending_ || !resized_once_) RunResize();
+  if (!closed_ && (resize_pending_ || !resized_once_)) RunResize();
 }
 
 void TForm::RunResize() {

@@ -55,6 +55,8 @@ class TForm : public TControl {
   // Called by controls that become hidden or disabled: the window takes the focus back.
   void ControlLostAbility(TControl* control);
 
+  // Takes the window off the screen: it is neither resized nor maximised any more, and the
+  // loop ends once control is back in it.
   void Close();
   bool Closed() const { return closed_; }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # intro_music_test.sh: starts the real program under Xvfb with SDL's disk audio driver and
-# measures that the intro music is heard; then starts it with no usable audio device and
-# checks that it ends with a readable message instead of crashing.
+# measures that the intro music is heard; then starts it with no usable audio device, and
+# without its sound library, and checks that it ends cleanly with a readable message.
 #   intro_music_test.sh <path to frostvale>
 set -euo pipefail
 
@@ -40,4 +40,19 @@ set -e
 echo "without audio the program ended with status $status: $(head -c 300 "$out/log")"
 [ "$status" -eq 1 ] || { echo "expected a clean exit with status 1"; exit 1; }
 grep -qi "audio" "$out/log" || { echo "the message does not say what is missing"; exit 1; }
+
+# No sound library: the message, OK, and the program ends.
+mkdir -p "$out/empty"
+cp "$program" "$out/empty/frostvale"
+(cd "$out/empty" && SDL_AUDIODRIVER=dummy exec ./frostvale) >"$out/log" 2>&1 &
+game=$!
+sleep 1.5
+kill -0 "$game" 2>/dev/null || { echo "the program ended before showing its message"; exit 1; }
+xdotool key Return
+for _ in $(seq 1 60); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$game" 2>/dev/null; then echo "the program did not end after OK"; exit 1; fi
+wait "$game" && status=0 || status=$?
+game=""
+echo "without the sound library the program ended with status $status after one OK"
+[ "$status" -eq 0 ] || { cat "$out/log"; exit 1; }
 rm -rf "$out"

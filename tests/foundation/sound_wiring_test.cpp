@@ -36,11 +36,13 @@ TEST(SoundWiring, AMissingLibraryFileSaysReinstallAndClosesTheWindow) {
   game.start();
   std::filesystem::current_path(here);
 
-  ASSERT_FALSE(game.app.shown_messages().empty());
-  EXPECT_EQ(game.app.shown_messages()[0], "SFX-error. Reinstall!");
+  // Only the one message: the closed window is not resized, so the intro music (which the
+  // three stored sounds lack) is never cued.
+  EXPECT_EQ(game.app.shown_messages(), (std::vector<std::string>{"SFX-error. Reinstall!"}));
   EXPECT_TRUE(game->Closed());
+  EXPECT_TRUE(game.cues.empty());
   // The remaining steps still ran: the stored sounds were attached again and the window
-  // went black and maximised before the program ends.
+  // went black before the program ends.
   EXPECT_EQ(game->DGCAudio1->SoundCount(), 3);
   EXPECT_EQ(game->Color(), clBlack);
   EXPECT_FALSE(game->TimerSpel->Enabled());

@@ -21,7 +21,7 @@ void paint_stripes(Canvas& picture) {
     for (int x = static_cast<int>(striped_box.x); x < striped_box.right(); ++x) {
       // Diagonal candy stripes, lit towards the top.
       const double along = std::fmod(x + y * 0.8, 28.0);
-      Rgb c = along < 14 ? hex(0xF86A50) : hex(0xE44A3C);
+      Rgb c = along < 14 ? hex(0xFF6450) : hex(0xF04A3C);
       c = shifted(c, (striped_box.centre_y() - y) * 0.12);
       const int from_edge = std::min({x - static_cast<int>(striped_box.x),
                                       y - static_cast<int>(striped_box.y),
@@ -39,7 +39,7 @@ void paint_stripes(Canvas& picture) {
 Canvas draw_bonus_banner() {
   Canvas picture(width, height);
   paint_frost(picture, {0, 0, width, height},
-              {hex(0xF6A070), hex(0xF09062), hex(0xE88A52), hex(0xE08448), 0.9, 1.2}, 500);
+              {hex(0xFF9A70), hex(0xFA8E62), hex(0xF28A52), hex(0xEC8448), 0.9, 1.2}, 500);
   paint_stripes(picture);
   {
     CairoContext context = picture.draw();

@@ -104,7 +104,7 @@ void draw_legend(Canvas& scene, std::uint32_t seed) {
 }  // namespace
 
 SceneMood amber_mood() {
-  return {{hex(0xFFF3DA), hex(0xF0C890), hex(0xD89050), hex(0xC4843C), 1.0, 1.0},
+  return {{hex(0xFFF0D4), hex(0xF0B788), hex(0xD87F48), hex(0xC47334), 1.0, 1.0},
           {hex(0xD0141A), hex(0xE8B43A), hex(0xF6D878)},
           {hex(0xD81820), hex(0x2E8A3A), hex(0xE0A82E)},
           0.3};

@@ -61,7 +61,7 @@ void legend(Canvas& picture) {
 Canvas draw_score_panel() {
   Canvas picture(width, height);
   paint_frost(picture, {0, 0, width, height},
-              {hex(0xF0CFA2), hex(0xE2B584), hex(0xCC9A62), hex(0xB8844C), 0.8, 1.0}, 300);
+              {hex(0xFDF2D6), hex(0xEFD8B8), hex(0xD9BD96), hex(0xC5A780), 0.8, 1.0}, 300);
   paint_frost_feathers(picture, {0, 0, width, height}, 10, 0.25, 301);
   paint_wood(picture, next_piece_box, hex(0xF29A48), hex(0xB85A1C), 20, 302);
   paint_speckles(picture, score_bar, hex(0xEEDDBC), 303);
