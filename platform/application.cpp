@@ -77,7 +77,7 @@ void TApplication::Dispatch(const Event& event) {
 bool TApplication::route_to_modal(const Event& event) {
   TForm& form = *main_form_;
   if (form.ModalBoxes().empty()) return false;
-  ModalBox& box = *form.ModalBoxes().back();
+  ModalBox& box = *form.ModalBoxes().back();  // the topmost box takes the input
   if (const auto* key = std::get_if<KeyDownEvent>(&event)) {
     if (key->key == VK_RETURN || key->key == VK_SPACE || key->key == VK_ESCAPE) box.closed = true;
     return true;  // nothing behind a message box hears the keyboard
@@ -89,8 +89,8 @@ bool TApplication::route_to_modal(const Event& event) {
   if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<TextInputEvent>(event))
     return true;
   if (std::holds_alternative<CloseRequestEvent>(event)) {
-    // The desktop asked to close: finish the box first, then the window closes.
-    box.closed = true;
+    // The desktop asked to close: every open box ends with the window, nested ones too.
+    for (ModalBox* open : form.ModalBoxes()) open->closed = true;
     form.Close();
     return true;
   }

@@ -235,6 +235,23 @@ TEST(WidgetLoop, TimersTickWhileAMessageBoxShowsAndBoxesNest) {
   EXPECT_EQ(f.events.auto_answers(), 0);
 }
 
+TEST(WidgetLoop, ADesktopCloseEndsEveryOpenBox) {
+  SmallForm f;
+  TTimer timer("T", f.app.timers());
+  timer.SetInterval(100);
+  timer.OnTimer = [&](TObject*) {
+    timer.SetEnabled(false);
+    f.app.ShowMessage("inner");
+  };
+  f.events.pause(150);
+  f.events.push(CloseRequestEvent{});
+  f.app.ShowMessage("outer");
+  EXPECT_EQ(f.app.shown_messages(), (std::vector<std::string>{"outer", "inner"}));
+  EXPECT_TRUE(f.form.Closed());
+  EXPECT_TRUE(f.form.ModalBoxes().empty());
+  EXPECT_EQ(f.events.auto_answers(), 0) << "a box was left waiting after the close";
+}
+
 TEST(WidgetLoop, AnExceptionEndsItsHandlerIsReportedAndTheProgramGoesOn) {
   SmallForm f;
   int after = 0;

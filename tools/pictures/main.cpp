@@ -36,7 +36,7 @@ std::vector<StoredPicture> stored_pictures() {
   using namespace frost::pictures;
   // Both full-window pictures come from one scene; draw it once.
   std::shared_future<IntroPictures> intro =
-      std::async(std::launch::deferred, draw_intro_pictures).share();
+      std::async(std::launch::async, draw_intro_pictures).share();
   std::vector<StoredPicture> pictures = {
       {"Imageback", scene_width, scene_height, [intro] { return intro.get().window_background; }},
       {"Img0", scene_width, scene_height, [intro] { return intro.get().intro_screen; }},

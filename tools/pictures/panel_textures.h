@@ -18,7 +18,7 @@ void paint_bands(Canvas& canvas, Box area, Rgb band_top, Rgb band_bottom, int ba
 void paint_wood(Canvas& canvas, Box area, Rgb light, Rgb dark, int plank_height,
                 std::uint32_t seed);
 
-// A speckled beige slab with a rounded dark rim.
+// A speckled beige slab inside a dark rim.
 void paint_speckles(Canvas& canvas, Box area, Rgb base, std::uint32_t seed);
 
 }  // namespace frost::pictures
