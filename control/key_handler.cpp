@@ -3,7 +3,10 @@
 
 namespace frost {
 
-// FIXME: the keyboard commands (F1, F2, Esc, P, arrows) arrive with their own issue.
-void TMainForm::FormKeyDown(TObject*, TKey&, TShiftState) {}
+// FIXME: only Esc is handled yet, so the player can always leave; F1, F2, P and the arrows
+// arrive with the keyboard commands.
+void TMainForm::FormKeyDown(TObject*, TKey& Key, TShiftState) {
+  if (Key == VK_ESCAPE) ImageQuitClick(this);
+}
 
 }  // namespace frost

@@ -4,10 +4,22 @@
 
 namespace frost {
 
-// FIXME: the menu flow arrives with its own issue.
+// Leaves a game for the intro, or ends the program from the intro.
+void TMainForm::ImageQuitClick(TObject*) {
+  TimerSpel->SetInterval(1000);
+  TimerSpel->SetEnabled(false);
+  DGCAudio1->Sound(9).Stop();
+  DGCAudio1->Sound(11).Play();
+  TimerStartMusic->SetEnabled(false);
+  if (PanelIntro->Visible())
+    Close();
+  else
+    PanelIntro->Show();
+}
+
+// FIXME: the rest of the menu flow arrives with its own issue.
 void TMainForm::ImageStartClick(TObject*) {}
 void TMainForm::ImageHighClick(TObject*) {}
-void TMainForm::ImageQuitClick(TObject*) {}
 void TMainForm::ImagemusicClick(TObject*) {}
 void TMainForm::LabelonoffClick(TObject*) {}
 void TMainForm::ButtonokClick(TObject*) {}

@@ -15,6 +15,7 @@ out="$(mktemp -d)"
   >"$out/log" 2>&1 &
 game=$!
 sleep 4
+# SDL turns SIGTERM into a quit request, as for a desktop close: the program ends cleanly.
 kill -TERM "$game"
 wait "$game" || { echo "the program failed:"; cat "$out/log"; exit 1; }
 game=""

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# start_window_test.sh: starts the real program under Xvfb and checks that its window is mapped
-# borderless at the display's full size, then asks it to close as the desktop would.
+# start_window_test.sh: starts the real program under Xvfb, checks that its window is mapped
+# borderless at the display's full size, then ends it with Esc.
 #   start_window_test.sh <path to frostvale> [screenshot.png]
 set -euo pipefail
 
@@ -46,11 +46,10 @@ if [ -n "$shot" ]; then
   import -window root "$shot" 2>/dev/null || echo "(no screenshot: ImageMagick missing)"
 fi
 
-# A request to end (SDL turns SIGTERM into a quit request, as for a desktop close) ends the
-# program like any other close.
-kill -TERM "$game"
+# Esc on the intro screen ends the program, through a real key press on the window.
+xdotool key Escape
 for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$game" 2>/dev/null; then echo "the program did not end after the close request"; exit 1; fi
+if kill -0 "$game" 2>/dev/null; then echo "the program did not end after Esc"; exit 1; fi
 wait "$game" && status=0 || status=$?
 game=""
 echo "program ended with status $status"
