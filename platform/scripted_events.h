@@ -21,7 +21,6 @@ class ScriptedEvents final : public EventSource {
   // which closes it, and counts that.
   std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override;
   int auto_answers() const { return auto_answers_; }
-  bool idle() const { return script_.empty(); }
 
  private:
   struct Pause {

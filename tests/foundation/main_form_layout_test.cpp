@@ -122,5 +122,22 @@ TEST(MainFormResize, PauseCaptionHidesBeneathTheInformationPanelOnNarrowScreens)
   EXPECT_FALSE(wide->PanelFakta->ScreenRect().intersects(wide->Labelpause->ScreenRect()));
 }
 
+TEST(MainFormRepaint, AttractChangesBeneathTheIntroCostNoDrawingAndVisibleOnesOnlyTheirCell) {
+  GameHarness game(1280, 1024);
+  game.start();
+  game.host.present(*game);
+  const auto drawn_before = game.host.presented_pixels();
+  for (int n = 1; n <= kBoardCells; n += 37) FillCell(game->Board[n], game->b[n % 11 + 1]->Picture(), skNone);
+  game.host.present(*game);
+  EXPECT_EQ(game.host.presented_pixels(), drawn_before) << "cells under the intro panel were repainted";
+
+  game->PanelIntro->Hide();
+  game.host.present(*game);
+  const auto drawn_uncovered = game.host.presented_pixels();
+  FillCell(game->Board[300], game->b[4]->Picture(), skNone);
+  game.host.present(*game);
+  EXPECT_EQ(game.host.presented_pixels() - drawn_uncovered, 20 * 20);
+}
+
 }  // namespace
 }  // namespace frost::testing
