@@ -51,7 +51,6 @@ class TApplication {
 
   // Every message box text shown so far, oldest first (for tests and diagnostics).
   const std::vector<std::string>& shown_messages() const { return shown_messages_; }
-  TForm* main_form() const { return main_form_; }
 
  private:
   void layout_box(ModalBox& box);

@@ -16,7 +16,6 @@ void HeadlessHost::maximize(TForm& form) {
 void HeadlessHost::present(TForm& form) {
   const auto dirty = form.TakeDirty();
   if (dirty.empty()) return;
-  ++presents_;
   for (const TRect& r : dirty) presented_pixels_ += static_cast<std::int64_t>(r.width) * r.height;
 }
 

@@ -24,13 +24,11 @@ class HeadlessHost final : public WindowHost {
   void close() override {}
 
   std::int64_t presented_pixels() const { return presented_pixels_; }
-  int presents() const { return presents_; }
 
  private:
   int display_width_;
   int display_height_;
   std::int64_t presented_pixels_ = 0;
-  int presents_ = 0;
 };
 
 }  // namespace frost
