@@ -115,12 +115,38 @@ class TMainForm : public TForm, public GameModel {
 
   // Procedures the handlers share.
   void ShowPointsPopup(const std::string& text, int top, int left);
-  void LoadHighScores();
-  void NewGame();
   void LoadSoundLibrary();
   void AttachSoundLibrary();
+  // game/: a new game, spawning, and the steps of the game clock's tick.
+  void NewGame();
+  void SpawnPiece();                // the tick's first step, when NewPieceNeeded is set
+  void LayOutPiece(ShapeCode shape);
+  void DrawPreview(ShapeCode shape);
+  void LandPiece();                 // score, lock, top-row game over, full rows
+  void ScanFullRows();
+  void BonusBookkeeping();
+  void BonusStrikes(int& CanFall);
+  void WanderMarkers();
+  // control/: the player's commands.
+  void StepSideways(int columns);   // -1 left, +1 right
+  void StartFastDrop();
+  void EndFastDrop();
+  void PauseOrResume();
+  void RotatePiece();
+  // screens/: menus and the high-score table.
+  void ToggleMusic();
+  void LoadHighScores();
+  void GameOver();
+  void SaveHighScores();
+
+  // The high-score table in numbers: level and points of rank r at [2r - 1] and [2r]
+  // (index 0 unused); HighList holds the matching lines.
+  std::array<std::int32_t, 19> HighScoreNumbers{};
+  std::int32_t GameOverLevel = 0;
 
   Random& random() { return services_.random; }
+  // The picture control of a special marker: ImgS, ImgC, ImgB, IMGHV or IMGUN.
+  TImage* SpecialImage(SpecialKind kind) const;
 
  private:
   HandlerTable handler_table();

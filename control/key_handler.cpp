@@ -9,4 +9,9 @@ void TMainForm::FormKeyDown(TObject*, TKey& Key, TShiftState) {
   if (Key == VK_ESCAPE) ImageQuitClick(this);
 }
 
+void TMainForm::StepSideways(int) {}
+void TMainForm::StartFastDrop() {}
+void TMainForm::EndFastDrop() {}
+void TMainForm::PauseOrResume() {}
+
 }  // namespace frost

@@ -52,4 +52,8 @@ std::int32_t caption_number(const std::string& caption) {
   return value;
 }
 
+void AddToCaption(TLabel& label, std::int32_t amount) {
+  label.SetCaption(std::to_string(caption_number(label.Caption()) + amount));
+}
+
 }  // namespace frost

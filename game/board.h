@@ -8,6 +8,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/image.h"
+#include "platform/label.h"
 
 namespace frost {
 
@@ -95,5 +96,7 @@ void MoveBlock(BoardCell& from, BoardCell& to);
 
 // The number shown by a label such as Point or LevelText; throws if it is not a number.
 std::int32_t caption_number(const std::string& caption);
+// Score and level are kept as the text of their labels: read, add, write back.
+void AddToCaption(TLabel& label, std::int32_t amount);
 
 }  // namespace frost

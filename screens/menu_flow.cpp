@@ -26,5 +26,6 @@ void TMainForm::ButtonokClick(TObject*) {}
 void TMainForm::TimerScoreTimer(TObject*) {}
 void TMainForm::TimerCoolTimer(TObject*) {}
 void TMainForm::TimerStartMusicTimer(TObject*) {}
+void TMainForm::ToggleMusic() {}
 
 }  // namespace frost
