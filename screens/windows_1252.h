@@ -1,0 +1,18 @@
+// windows_1252.h: the one-byte-per-character text of the high-score file, to and from the
+// UTF-8 text the window shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace frost {
+
+// Each character Windows-1252 can hold becomes its byte; any other character, and any
+// broken UTF-8 sequence, becomes '?'.
+std::string to_windows_1252(std::string_view utf8);
+// Each byte becomes its character; the five bytes the code page leaves undefined (81, 8D,
+// 8F, 90, 9D) are kept as the C1 control characters of the same number, so that a file read
+// and written again keeps every byte.
+std::string from_windows_1252(std::string_view bytes);
+
+}  // namespace frost
