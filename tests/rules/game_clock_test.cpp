@@ -126,6 +126,8 @@ TEST_F(RulesTest, RowsTheLastPieceCompletesAreStillClearedAfterTheGameOver) {
   set_piece(*game, 81, {-100, cell_index(0, 0), cell_index(1, 0), -4, -5});
   tick();
   EXPECT_FALSE(game->TimerSpel->Enabled());
+  EXPECT_TRUE(game->HighPanel->Visible());
+  EXPECT_EQ(game->GameOverLevel, 1) << "the game over reads the level before the rows are scanned";
   EXPECT_EQ(score(), "106") << "4 for the landing, 102 for the row";
   EXPECT_EQ(level(), "2");
   EXPECT_EQ(board_rows(*game, 0, 2), (std::vector<std::string>{"#.....................", "......................", "#....................."}));
