@@ -1,8 +1,37 @@
 // menu_flow.cpp: moving between the intro, a game and the high-score screen, and the timers
-// that animate them.
+// that animate them. The screen is never stored anywhere: which panels show, the game clock's
+// state and the focus together say where the player is, and other handlers read them so.
 #include "app/main_form.h"
+#include "platform/audio/audio_error.h"
 
 namespace frost {
+namespace {
+
+// The pop-up is out of sight once it has risen to here.
+constexpr int kPopupGoneTop = -40;
+constexpr int kPopupRisePerTick = 70;
+constexpr int kPopupSmallestSize = 8;
+
+}  // namespace
+
+// Starts a game from the intro.
+void TMainForm::ImageStartClick(TObject*) {
+  // While a name is being typed the table is not finished with: no new game over it.
+  if (!PanelOK->Visible()) return;
+  PanelIntro->Hide();
+  DGCAudio1->Sound(10).Stop();
+  DGCAudio1->Sound(11).Stop();
+  // The first tick comes after the previous game's interval; the first spawn then sets the
+  // new game's own.
+  TimerSpel->SetInterval(FallInterval);
+  DGCAudio1->Sound(2).Play();
+  // The attract mode must be off before the new-game set-up, or the board stays empty.
+  TimerCool->SetEnabled(false);
+  TimerStartMusic->SetEnabled(false);
+  HighPanel->Hide();
+  NewGame();
+  TimerSpel->SetEnabled(true);
+}
 
 // Leaves a game for the intro, or ends the program from the intro.
 void TMainForm::ImageQuitClick(TObject*) {
@@ -17,15 +46,82 @@ void TMainForm::ImageQuitClick(TObject*) {
     PanelIntro->Show();
 }
 
-// FIXME: the rest of the menu flow arrives with its own issue.
-void TMainForm::ImageStartClick(TObject*) {}
-void TMainForm::ImageHighClick(TObject*) {}
-void TMainForm::ImagemusicClick(TObject*) {}
-void TMainForm::LabelonoffClick(TObject*) {}
-void TMainForm::ButtonokClick(TObject*) {}
-void TMainForm::TimerScoreTimer(TObject*) {}
-void TMainForm::TimerCoolTimer(TObject*) {}
-void TMainForm::TimerStartMusicTimer(TObject*) {}
-void TMainForm::ToggleMusic() {}
+// Shows the high-score table over the intro, or takes it away.
+void TMainForm::ImageHighClick(TObject*) {
+  if (!HighPanel->Visible()) {
+    HighPanel->Show();
+    // Keys now press OK and nothing else until the table goes.
+    FocusControl(Buttonok);
+  } else {
+    HighPanel->Hide();
+  }
+}
+
+// Leaves the table: back to the intro it was opened from, or to the intro after a game.
+void TMainForm::ButtonokClick(TObject*) {
+  HighPanel->Hide();  // the window takes the focus back
+  if (PanelIntro->Visible()) return;
+  TimerSpel->SetInterval(1000);
+  TimerSpel->SetEnabled(false);
+  DGCAudio1->Sound(10).Stop();
+  DGCAudio1->Sound(9).Stop();
+  DGCAudio1->Sound(11).Play();
+  TimerStartMusic->SetEnabled(false);
+  PanelIntro->Show();
+}
+
+void TMainForm::ImagemusicClick(TObject*) { ToggleMusic(); }
+void TMainForm::LabelonoffClick(TObject*) { ToggleMusic(); }
+
+// The switch's caption is its only memory.
+void TMainForm::ToggleMusic() {
+  if (LabelOnOff->Caption() == "on / OFF") {
+    // Outside a running game there is no game music to bring back.
+    if (TimerSpel->Enabled()) DGCAudio1->Sound(9).Restart();
+    LabelOnOff->SetCaption("ON / off");
+  } else {
+    DGCAudio1->Sound(9).Stop();
+    LabelOnOff->SetCaption("on / OFF");
+  }
+}
+
+// Floats the points just won up and away, shrinking them as they go.
+void TMainForm::TimerScoreTimer(TObject*) {
+  if (VisaPoint->Top() > kPopupGoneTop) {
+    VisaPoint->SetTop(VisaPoint->Top() - kPopupRisePerTick);
+    if (VisaPoint->Font().Size() > kPopupSmallestSize)
+      VisaPoint->SetFontSize(VisaPoint->Font().Size() - 2);
+  } else {
+    TimerScore->SetEnabled(false);
+  }
+}
+
+// The attract mode: keeps the intro music going and sprinkles blocks on the hidden board.
+void TMainForm::TimerCoolTimer(TObject*) {
+  try {
+    // A finished tune starts again, one still playing goes on: this is the music's loop.
+    DGCAudio1->Sound(11).Play();
+  } catch (const AudioError&) {
+    // Off first: the message box runs the loop, and this timer must not ask again meanwhile.
+    TimerCool->SetEnabled(false);
+    Application().ShowMessage("Files missing. Reinstall Skyvane");
+    Close();
+  }
+  const int n = 1 + random().Draw(kBoardCells);
+  if (random().Draw(2) == 1) {
+    const int k = 1 + random().Draw(11);  // b1 ... b11: the snowball b0 never shows here
+    Board[n].image->Show();
+    Board[n].image->SetPicture(b[k]->Picture());
+  } else {
+    Board[n].image->Hide();
+  }
+}
+
+// Fifty seconds after a game over the intro comes back to life, whatever is on screen.
+void TMainForm::TimerStartMusicTimer(TObject*) {
+  TimerCool->SetEnabled(true);
+  DGCAudio1->Sound(11).Play();
+  TimerStartMusic->SetEnabled(false);
+}
 
 }  // namespace frost
