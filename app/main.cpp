@@ -1,9 +1,13 @@
-// main.cpp: program entry: the application, its one window, and the message loop.
+// main.cpp: program entry: the game in its window, or a replay with no window at all.
 #include <chrono>
-#include <cstdio>
 #include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
+#include "app/replay/replay_runner.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/fatal_error.h"
@@ -11,14 +15,24 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: frostvale [--replay FILE | --help]\n"
+    "\n"
+    "With no option, plays the game in its window.\n"
+    "\n"
+    "  --replay FILE  runs the replay FILE with no display and no sound, on virtual time,\n"
+    "                 in the working folder (dat/ and highscr.qwe as in a game), and\n"
+    "                 prints the state dumps it asks for and a final one\n"
+    "  --help         shows this text\n";
+
 std::uint32_t seed_from_clock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-}  // namespace
-
-int main() {
+int play() {
   using namespace frost;
   try {
     SteadyClock clock;
@@ -36,4 +50,33 @@ int main() {
     return 1;
   }
   return 0;
+}
+
+int usage_error(const std::string& what) {
+  std::cerr << "frostvale: " << what << " (try --help)\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return play();
+  const std::string& option = args[0];
+  if (option == "--help") {
+    if (args.size() > 1) return usage_error("--help takes nothing after it");
+    std::cout << kUsage;
+    return 0;
+  }
+  if (option == "--replay") {
+    if (args.size() < 2) return usage_error("--replay needs a FILE");
+    if (args.size() > 2) return usage_error("unexpected \"" + args[2] + "\" after the replay file");
+    try {
+      return frost::run_replay_file(args[1], std::cout, std::cerr);
+    } catch (const std::exception& e) {
+      std::cerr << "frostvale: the replay failed: " << e.what() << '\n';
+      return 1;
+    }
+  }
+  return usage_error("unknown option \"" + option + "\"");
 }

@@ -1,0 +1,20 @@
+// replay_loop.h: the message loop of a replay, from showing the window to the script's end.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace frost {
+
+class ReplaySchedule;
+
+enum class ReplayEnding : std::uint8_t { ScriptDone, WindowClosed };
+
+// Shows and activates `form` (its creation is the caller's), then hands it the schedule's
+// events and fires its timers, one thing at a time, until the script is done or the window
+// has closed. The application must take its events from `schedule`.
+ReplayEnding run_replay_loop(TApplication& app, TForm& form, ReplaySchedule& schedule);
+
+}  // namespace frost

@@ -1,0 +1,38 @@
+// replay_schedule.h: a replay's commands handed to the message loop at their virtual times.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "app/replay/replay_script.h"
+#include "platform/clock.h"
+#include "platform/event_source.h"
+
+namespace frost {
+
+// Thrown out of the loop when the script has nothing more to give. It is no std::exception
+// on purpose: the handlers' error reports must not catch it, so it also leaves the loop
+// of an open message box.
+struct ReplayFinished {};
+
+// The event source of a replay. Time moves only here: to the next command or to the next
+// timer's due time, whichever comes first, and a command wins a tie, so commands at t run
+// before the timers due at t.
+class ReplaySchedule final : public EventSource {
+ public:
+  ReplaySchedule(VirtualClock& clock, const std::vector<ReplayCommand>& commands, std::function<void()> dump);
+
+  // Returns the next key or text command once its time has come, or nothing once the
+  // deadline has come first. "dump" commands are carried out in here; "end", or the end of
+  // the commands, throws ReplayFinished with the clock at the time of the last command.
+  std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override;
+
+ private:
+  VirtualClock& clock_;
+  const std::vector<ReplayCommand>& commands_;
+  std::function<void()> dump_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace frost
