@@ -123,6 +123,7 @@ TEST(MusicTimer, FiftySecondsAfterAGameOverTheAttractModeComesBackWhateverIsOnSc
 
 TEST(MusicTimer, OkBeforeItFiresLeavesTheIntroMusicPlayingOnceWithoutTheAttractMode) {
   GameHarness game;
+  game->HighScoreNumbers[17] = 99;  // a table the result cannot enter: the game ends on OK
   PlayUntilTopOut(game);
   game.run_for(10000);
   game->ButtonokClick(game->Buttonok);

@@ -131,7 +131,7 @@ TEST(StateDump, TextIsQuotedWithItsBytesEscapedAndNamesAreShownAsFileBytes) {
   const std::vector<std::string> lines =
       dump_lines(f, {{10, Cue::Stop}, {2, Cue::Play}, {0, Cue::Restart}}, {"line \"one\"\nline two"});
   EXPECT_EQ(line_starting(lines, "rank 1 "), "rank 1 4 1234 \"Zo\\xEB \\\"Q\\\" \\\\\"");
-  EXPECT_EQ(line_starting(lines, "rank 9 "), "rank 9 0 0 \"  ..........\"");
+  EXPECT_EQ(line_starting(lines, "rank 9 "), "rank 9 1 0 \"  ..........\"") << "the default table";
   EXPECT_EQ(line_starting(lines, "music "), "music \"on / OFF\"");
   EXPECT_EQ(line_starting(lines, "score "), "score 12\\x203") << "a caption stays one word";
   EXPECT_EQ(line_starting(lines, "popup "), "popup \"7\" top 300 left 100 size 20");
