@@ -48,6 +48,8 @@ int play() {
     backend.set_icon(stored_picture("Icon"));
     Random random;
     TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});
+    // A pad's Start starts a game from the intro and pauses one in play.
+    backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
     app.Run(form);
   } catch (const std::exception& e) {
     // Nothing to run on without a window or a sound device: say why instead of crashing.

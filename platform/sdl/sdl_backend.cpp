@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/screenshot.h"
@@ -154,8 +155,13 @@ void SdlBackend::close() {
   window_.reset();
 }
 
-std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> deadline_ms) {
+std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_ms) {
   for (;;) {
+    if (const std::optional<TKey> pad_key = gamepads_.next_key(clock_.now_ms())) return KeyDownEvent{*pad_key, 0};
+    // A held pad direction wakes the wait for its repeat; the loop sees an early timeout.
+    std::optional<std::int64_t> deadline_ms = loop_deadline_ms;
+    if (const auto repeat = gamepads_.next_repeat_ms(); repeat && (!deadline_ms || *repeat < *deadline_ms))
+      deadline_ms = repeat;
     SDL_Event event;
     if (!deadline_ms) {
       if (SDL_WaitEvent(&event) == 0) return std::nullopt;
@@ -177,6 +183,8 @@ std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> deadline_ms) {
         }
       }
     }
+    const bool text_entry = form_ != nullptr && dynamic_cast<TEdit*>(form_->ActiveControl()) != nullptr;
+    if (gamepads_.handle(event, text_entry, clock_.now_ms())) continue;
     std::optional<Event> translated = translator_.translate(event);
     if (!translated) continue;
     if (const auto* move = std::get_if<MouseMoveEvent>(&*translated)) update_cursor({move->x, move->y});

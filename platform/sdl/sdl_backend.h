@@ -13,6 +13,7 @@
 #include "platform/window_host.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_library.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -38,6 +39,8 @@ class SdlBackend final : public WindowHost, public EventSource {
   // The shown form drawn in-process (empty before show).
   TBitmap screenshot();
   SDL_Window* window() const { return window_.get(); }
+  // Game controllers, giving the same key events as the keyboard.
+  Gamepads& gamepads() { return gamepads_; }
 
   // WindowHost
   void show(TForm& form) override;
@@ -61,6 +64,7 @@ class SdlBackend final : public WindowHost, public EventSource {
 
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
+  Gamepads gamepads_;
   FontLibrary fonts_;
   SdlTextMeasurer measurer_{fonts_};
   Painter painter_{fonts_};
