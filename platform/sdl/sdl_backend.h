@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -60,6 +61,9 @@ class SdlBackend final : public WindowHost, public EventSource {
   };
 
   void apply_icon();
+  // Draws the areas into the window surface, through the form-sized canvas when scaled;
+  // gives the window rectangles to push.
+  std::vector<SDL_Rect> draw_scaled(TForm& form, SDL_Surface* surface, const std::vector<TRect>& areas);
   void update_cursor(TPoint point);
 
   const Clock& clock_;
@@ -78,6 +82,9 @@ class SdlBackend final : public WindowHost, public EventSource {
   std::string caption_;
   TForm* form_ = nullptr;
   bool maximize_on_show_ = false;
+  // Large displays: every form pixel is scale_ x scale_ window pixels (display_scale.h).
+  int scale_ = 1;
+  SurfacePtr canvas_;
 };
 
 }  // namespace frost
