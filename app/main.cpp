@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "app/replay/replay_runner.h"
+#include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/fatal_error.h"
@@ -18,13 +19,16 @@ namespace {
 constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
-    "Usage: frostvale [--replay FILE | --help]\n"
+    "Usage: frostvale [--replay FILE | --version | --help]\n"
     "\n"
-    "With no option, plays the game in its window.\n"
+    "With no option, plays the game in its window. An installed game plays in a folder of\n"
+    "the user's own, $XDG_DATA_HOME/frostvale (~/.local/share/frostvale), and keeps its\n"
+    "high-score table there.\n"
     "\n"
     "  --replay FILE  runs the replay FILE with no display and no sound, on virtual time,\n"
     "                 in the working folder (dat/ and highscr.qwe as in a game), and\n"
     "                 prints the state dumps it asks for and a final one\n"
+    "  --version      prints the version\n"
     "  --help         shows this text\n";
 
 std::uint32_t seed_from_clock() {
@@ -35,6 +39,7 @@ std::uint32_t seed_from_clock() {
 int play() {
   using namespace frost;
   try {
+    enter_working_folder();
     SteadyClock clock;
     SdlBackend backend(clock);
     TApplication app(clock, backend, backend);
@@ -43,6 +48,8 @@ int play() {
     backend.set_icon(stored_picture("Icon"));
     Random random;
     TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});
+    // A pad's Start starts a game from the intro and pauses one in play.
+    backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
     app.Run(form);
   } catch (const std::exception& e) {
     // Nothing to run on without a window or a sound device: say why instead of crashing.
@@ -66,6 +73,10 @@ int main(int argc, char** argv) {
   if (option == "--help") {
     if (args.size() > 1) return usage_error("--help takes nothing after it");
     std::cout << kUsage;
+    return 0;
+  }
+  if (option == "--version") {
+    std::cout << "frostvale " << FROST_VERSION << '\n';
     return 0;
   }
   if (option == "--replay") {

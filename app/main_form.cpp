@@ -14,6 +14,7 @@ TMainForm::TMainForm(TApplication& app, MainFormServices services)
     : TForm("MainForm", app), services_(std::move(services)) {
   build_form(*this, main_form_definition(), handler_table(), stored_picture);
   bind_components();
+  OnDeactivate = [this](TObject* sender) { FormDeactivate(sender); };
   // The player opens the sound output with the window and starts from the three sounds
   // the description carries; the library file replaces them at the first activation.
   sound_library_.LoadFromBytes(find_embedded(stored_sounds(), "DGCSoundLib1"));

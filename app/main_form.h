@@ -97,6 +97,8 @@ class TMainForm : public TForm, public GameModel {
   void FormActivate(TObject* Sender);
   void FormResize(TObject* Sender);
   void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+  // The window lost the focus: a running game pauses as with P.
+  void FormDeactivate(TObject* Sender);
   void ImageStartClick(TObject* Sender);
   void ImageHighClick(TObject* Sender);
   void ImageQuitClick(TObject* Sender);

@@ -64,6 +64,8 @@ void TApplication::Dispatch(const Event& event) {
             form.HandleResize(e.width, e.height);
           } else if constexpr (std::is_same_v<E, ActivateEvent>) {
             form.HandleActivate();
+          } else if constexpr (std::is_same_v<E, FocusLostEvent>) {
+            form.HandleFocusLost();
           } else if constexpr (std::is_same_v<E, CloseRequestEvent>) {
             form.Close();
           } else if constexpr (std::is_same_v<E, ExposeEvent>) {

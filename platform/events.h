@@ -28,11 +28,14 @@ struct ResizeEvent {
   int width = 0, height = 0;  // outer size
 };
 struct ActivateEvent {};
+// The window lost the keyboard focus: another window came forward or the desktop switched.
+struct FocusLostEvent {};
 struct CloseRequestEvent {};
 // The whole window must be drawn again (exposed, or the backend lost its picture).
 struct ExposeEvent {};
 
 using Event = std::variant<KeyDownEvent, TextInputEvent, MouseMoveEvent, MouseButtonEvent,
-                           ResizeEvent, ActivateEvent, CloseRequestEvent, ExposeEvent>;
+                           ResizeEvent, ActivateEvent, FocusLostEvent, CloseRequestEvent,
+                           ExposeEvent>;
 
 }  // namespace frost

@@ -134,6 +134,12 @@ void TForm::HandleActivate() {
   if (!closed_ && (resize_pending_ || !resized_once_)) RunResize();
 }
 
+void TForm::HandleFocusLost() {
+  // Before the first activation the window has shown nothing that could lose anything.
+  if (!activated_ || closed_) return;
+  if (OnDeactivate) OnDeactivate(this);
+}
+
 void TForm::RunResize() {
   resize_pending_ = false;
   resized_once_ = true;

@@ -45,6 +45,8 @@ class TForm : public TControl {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
+  // The window lost the keyboard focus to another window.
+  TNotifyEvent OnDeactivate;
   TNotifyEvent OnResize;
   TKeyEvent OnKeyDown;
 
@@ -77,6 +79,7 @@ class TForm : public TControl {
   WindowHost* Host() const { return host_; }
   void HandleResize(int width, int height);
   void HandleActivate();
+  void HandleFocusLost();
   void HandleKeyDown(TKey key, TShiftState shift);
   void HandleTextInput(const std::string& text);
   void HandleMouseMove(TPoint p, TShiftState shift);

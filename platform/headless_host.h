@@ -24,6 +24,8 @@ class HeadlessHost final : public WindowHost {
   void close() override {}
 
   std::int64_t presented_pixels() const { return presented_pixels_; }
+  // The whole-number scale the window is drawn at on this display (1 on all but large ones).
+  int scale() const;
 
  private:
   int display_width_;

@@ -48,6 +48,8 @@ std::optional<Event> EventTranslator::translate_window(const SDL_WindowEvent& ev
       if (activated_) return std::nullopt;
       activated_ = true;
       return ActivateEvent{};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return FocusLostEvent{};
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // The window surface is made anew at the new size, with nothing on it.
       full_repaint_ = true;

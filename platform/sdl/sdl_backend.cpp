@@ -5,6 +5,8 @@
 #include <climits>
 #include <vector>
 
+#include "platform/display_scale.h"
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/screenshot.h"
@@ -97,6 +99,9 @@ void SdlBackend::maximize(TForm&) {
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
     throw SdlError(sdl_reason("cannot find the size of the display"));
+  SDL_Rect display_size{};
+  if (SDL_GetDisplayBounds(display, &display_size) != 0) display_size = area;
+  scale_ = display_scale(display_size.w, display_size.h);
   // Without a window manager only an explicit place and size change the X window; with
   // one, the maximize request lets it fit the window to its own work area.
   SDL_SetWindowPosition(window_.get(), area.x, area.y);
@@ -122,28 +127,54 @@ void SdlBackend::present(TForm& form) {
   const bool full = translator_.take_full_repaint() || surface != last_surface_;
   last_surface_ = surface;
   std::vector<TRect> dirty = form.TakeDirty();
-  const TRect whole{0, 0, surface->w, surface->h};
+  // Scaled, the form covers the window surface divided by the scale.
+  const TRect whole{0, 0, surface->w / scale_, surface->h / scale_};
   if (full) dirty.assign(1, whole);
 
   std::vector<TRect> drawn;
-  std::vector<SDL_Rect> pushed;
   drawn.reserve(dirty.size());
   for (const TRect& rect : dirty) {
     const TRect clipped = rect.intersection(whole);
     if (clipped.empty()) continue;
     drawn.push_back(clipped);
-    pushed.push_back(to_sdl(clipped));
   }
   if (drawn.empty()) return;
   // Window surfaces outside the form's client area (while a resize is on its way) show
   // the form's colour rather than whatever the surface held.
-  if (full && (form.Width() < surface->w || form.Height() < surface->h)) {
+  if (full && (form.Width() * scale_ < surface->w || form.Height() * scale_ < surface->h)) {
     SDL_SetClipRect(surface, nullptr);
-    fill_rect(surface, whole, form.Color());
+    fill_rect(surface, {0, 0, surface->w, surface->h}, form.Color());
   }
-  painter_.paint(form, surface, drawn);
+  const std::vector<SDL_Rect> pushed = draw_scaled(form, surface, drawn);
   if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
     translator_.request_full_repaint();
+}
+
+std::vector<SDL_Rect> SdlBackend::draw_scaled(TForm& form, SDL_Surface* surface, const std::vector<TRect>& areas) {
+  std::vector<SDL_Rect> pushed;
+  pushed.reserve(areas.size());
+  if (scale_ == 1) {
+    painter_.paint(form, surface, areas);
+    for (const TRect& area : areas) pushed.push_back(to_sdl(area));
+    return pushed;
+  }
+  // The form is painted at its own size, then each changed area is enlarged pixel for pixel
+  // (nearest neighbour: the same format both sides and no blending) into the window.
+  const int width = surface->w / scale_, height = surface->h / scale_;
+  if (!canvas_ || canvas_->w != width || canvas_->h != height || canvas_->format->format != surface->format->format) {
+    canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
+    if (!canvas_) throw SdlError(sdl_reason("cannot make the scaled window's canvas"));
+    SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  }
+  painter_.paint(form, canvas_.get(), areas);
+  SDL_SetClipRect(surface, nullptr);
+  for (const TRect& area : areas) {
+    SDL_Rect from = to_sdl(area);
+    SDL_Rect to = to_sdl(form_to_window(area, scale_));
+    SDL_BlitScaled(canvas_.get(), &from, surface, &to);
+    pushed.push_back(to);
+  }
+  return pushed;
 }
 
 void SdlBackend::close() {
@@ -151,11 +182,17 @@ void SdlBackend::close() {
   SDL_StopTextInput();
   shown_cursor_ = nullptr;
   last_surface_ = nullptr;
+  canvas_.reset();
   window_.reset();
 }
 
-std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> deadline_ms) {
+std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_ms) {
   for (;;) {
+    if (const std::optional<TKey> pad_key = gamepads_.next_key(clock_.now_ms())) return KeyDownEvent{*pad_key, 0};
+    // A held pad direction wakes the wait for its repeat; the loop sees an early timeout.
+    std::optional<std::int64_t> deadline_ms = loop_deadline_ms;
+    if (const auto repeat = gamepads_.next_repeat_ms(); repeat && (!deadline_ms || *repeat < *deadline_ms))
+      deadline_ms = repeat;
     SDL_Event event;
     if (!deadline_ms) {
       if (SDL_WaitEvent(&event) == 0) return std::nullopt;
@@ -177,8 +214,23 @@ std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> deadline_ms) {
         }
       }
     }
+    const bool text_entry = form_ != nullptr && dynamic_cast<TEdit*>(form_->ActiveControl()) != nullptr;
+    if (gamepads_.handle(event, text_entry, clock_.now_ms())) continue;
     std::optional<Event> translated = translator_.translate(event);
     if (!translated) continue;
+    // The form lives in its own pixels; on a scaled window they are scale_ window pixels wide.
+    if (auto* resize = std::get_if<ResizeEvent>(&*translated)) {
+      resize->width /= scale_;
+      resize->height /= scale_;
+    } else if (auto* move = std::get_if<MouseMoveEvent>(&*translated)) {
+      const TPoint p = window_to_form({move->x, move->y}, scale_);
+      move->x = p.x;
+      move->y = p.y;
+    } else if (auto* button = std::get_if<MouseButtonEvent>(&*translated)) {
+      const TPoint p = window_to_form({button->x, button->y}, scale_);
+      button->x = p.x;
+      button->y = p.y;
+    }
     if (const auto* move = std::get_if<MouseMoveEvent>(&*translated)) update_cursor({move->x, move->y});
     return translated;
   }

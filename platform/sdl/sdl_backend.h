@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include "platform/window_host.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_library.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_text_measurer.h"
@@ -38,6 +40,8 @@ class SdlBackend final : public WindowHost, public EventSource {
   // The shown form drawn in-process (empty before show).
   TBitmap screenshot();
   SDL_Window* window() const { return window_.get(); }
+  // Game controllers, giving the same key events as the keyboard.
+  Gamepads& gamepads() { return gamepads_; }
 
   // WindowHost
   void show(TForm& form) override;
@@ -57,10 +61,14 @@ class SdlBackend final : public WindowHost, public EventSource {
   };
 
   void apply_icon();
+  // Draws the areas into the window surface, through the form-sized canvas when scaled;
+  // gives the window rectangles to push.
+  std::vector<SDL_Rect> draw_scaled(TForm& form, SDL_Surface* surface, const std::vector<TRect>& areas);
   void update_cursor(TPoint point);
 
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
+  Gamepads gamepads_;
   FontLibrary fonts_;
   SdlTextMeasurer measurer_{fonts_};
   Painter painter_{fonts_};
@@ -74,6 +82,9 @@ class SdlBackend final : public WindowHost, public EventSource {
   std::string caption_;
   TForm* form_ = nullptr;
   bool maximize_on_show_ = false;
+  // Large displays: every form pixel is scale_ x scale_ window pixels (display_scale.h).
+  int scale_ = 1;
+  SurfacePtr canvas_;
 };
 
 }  // namespace frost

@@ -1,9 +1,10 @@
 // main.cpp: the picture tool: draws every stored picture, the icon and the theme pictures.
 //
-//   frost_picture_tool <pictures folder> <theme folder> <icon png>
+//   frost_picture_tool <pictures folder> <theme folder> <icon png> <icon theme folder>
 //
 // Writes <pictures folder>/<owner>.bmp for the 24 owners and Icon.bmp, the six theme
-// pictures into <theme folder>, and the icon as a PNG for desktop launchers.
+// pictures into <theme folder>, the icon as a PNG for desktop launchers, and the launcher
+// icon at every theme size as <icon theme folder>/<N>x<N>/apps/frostvale.png.
 #include <cairo.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "bmp_writer.h"
 #include "icon.h"
 #include "intro_scene.h"
+#include "launcher_icon.h"
 #include "panel_pictures.h"
 #include "tiles.h"
 
@@ -74,8 +76,9 @@ void write_png(const Canvas& picture, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <pictures folder> <theme folder> <icon png>\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <pictures folder> <theme folder> <icon png> <icon theme folder>\n",
+                 argv[0]);
     return 2;
   }
   try {
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path pictures_folder = argv[1];
     const std::filesystem::path theme_folder = argv[2];
     const std::filesystem::path icon_png = argv[3];
+    const std::filesystem::path icon_theme = argv[4];
     std::filesystem::create_directories(pictures_folder);
     std::filesystem::create_directories(theme_folder);
 
@@ -103,6 +107,16 @@ int main(int argc, char** argv) {
         check_size(picture, theme.file_name, scene_width, scene_height);
         write_bmp(picture, theme_folder / theme.file_name);
       }));
+    for (const int size : launcher_icon_sizes) {
+      const std::string sized = std::to_string(size) + "x" + std::to_string(size);
+      const std::filesystem::path folder = icon_theme / sized / "apps";
+      std::filesystem::create_directories(folder);
+      jobs.push_back(std::async(std::launch::async, [size, folder, sized] {
+        const Canvas picture = draw_launcher_icon(size);
+        check_size(picture, "the " + sized + " launcher icon", size, size);
+        write_png(picture, folder / "frostvale.png");
+      }));
+    }
     for (std::future<void>& job : jobs) job.get();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "frost_picture_tool: %s\n", error.what());

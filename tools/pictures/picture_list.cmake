@@ -21,3 +21,11 @@ endforeach()
 
 # The icon again, as a PNG for desktop launchers.
 set(FROST_ICON_PNG "${PROJECT_BINARY_DIR}/frostvale.png")
+
+# The launcher icon at every size a desktop theme asks for, laid out as the hicolor theme is.
+set(FROST_ICON_THEME_DIR "${PROJECT_BINARY_DIR}/icons/hicolor")
+set(FROST_LAUNCHER_ICON_SIZES 32 64 128 256)
+set(FROST_LAUNCHER_ICON_FILES "")
+foreach(size IN LISTS FROST_LAUNCHER_ICON_SIZES)
+  list(APPEND FROST_LAUNCHER_ICON_FILES "${FROST_ICON_THEME_DIR}/${size}x${size}/apps/frostvale.png")
+endforeach()
