@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 
 namespace frost {
 
