@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
+#include "platform/geometry.h"
 #include "platform/window_host.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_library.h"
@@ -24,8 +26,15 @@ namespace frost {
 // costs nothing but the wait for the next timer.
 class SdlBackend final : public WindowHost, public EventSource {
  public:
-  // Starts SDL's video subsystem and the fonts; throws SdlError or FontError.
-  explicit SdlBackend(const Clock& clock);
+  enum class StartWindow {
+    AtFormSize,       // opened by show(), at the form's size and place
+    MaximizedAtOnce,  // opened black at the display's usable size before anything else
+  };
+
+  // Starts SDL's video subsystem and the fonts; throws SdlError or FontError. With
+  // MaximizedAtOnce the window is on screen before the fonts are set up and the form is
+  // built, and the form shown in it hears that size and its activation first.
+  explicit SdlBackend(const Clock& clock, StartWindow start = StartWindow::AtFormSize);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -56,16 +65,21 @@ class SdlBackend final : public WindowHost, public EventSource {
     ~VideoSubsystem();
   };
 
+  static WindowPtr open_early_window();
+  void adopt_early_window();
+  void open_window(int left, int top, int width, int height);
+  void set_up_window();
+  static TRect usable_area(int display);
   void apply_icon();
   void update_cursor(TPoint point);
 
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
+  WindowPtr window_;      // before the fonts, so an early window is not kept waiting for them
   FontLibrary fonts_;
   SdlTextMeasurer measurer_{fonts_};
   Painter painter_{fonts_};
   EventTranslator translator_;
-  WindowPtr window_;
   CursorPtr arrow_;
   CursorPtr crosshair_;
   SDL_Cursor* shown_cursor_ = nullptr;
@@ -74,6 +88,9 @@ class SdlBackend final : public WindowHost, public EventSource {
   std::string caption_;
   TForm* form_ = nullptr;
   bool maximize_on_show_ = false;
+  bool opened_early_ = false;
+  bool awaiting_first_frame_ = false;  // the early window shows nothing before activation
+  std::deque<Event> pending_;  // told to the form before anything SDL reports
 };
 
 }  // namespace frost
