@@ -41,7 +41,9 @@ int play() {
   try {
     enter_working_folder();
     SteadyClock clock;
-    SdlBackend backend(clock);
+    // FormActivate maximises the window anyway: opening it at that size at once puts it on
+    // screen before the form is built, and spares the player a jump from the design size.
+    SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce);
     TApplication app(clock, backend, backend);
     app.set_measurer(&backend.measurer());
     app.Title = "Frostvale";
@@ -50,6 +52,9 @@ int play() {
     TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});
     // A pad's Start starts a game from the intro and pauses one in play.
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
+    // FormActivate maximises the window anyway; opening it at that size spares the player
+    // a window that first appears at its design size and then jumps.
+    form.SetWindowState(TWindowState::wsMaximized);
     app.Run(form);
   } catch (const std::exception& e) {
     // Nothing to run on without a window or a sound device: say why instead of crashing.

@@ -1,8 +1,4 @@
-# sounds.cmake: the sound-library reader/writer and the three stored sounds of the window.
-
-# Reader and writer of the SL10 layout; plain C++, no SDL.
-add_library(frost_sound_library STATIC ${CMAKE_CURRENT_LIST_DIR}/sound_library.cpp)
-target_include_directories(frost_sound_library PUBLIC "${PROJECT_SOURCE_DIR}")
+# sounds.cmake: the three stored sounds of the window (the SL10 reader lives in platform/audio).
 
 # The stored starting library, synthesised by tools/sounds during the build.
 frost_embed(frost_stored_sounds

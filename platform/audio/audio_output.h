@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 
 namespace frost {
 

@@ -31,6 +31,8 @@ class EventTranslator {
     return full;
   }
   void request_full_repaint() { full_repaint_ = true; }
+  // The form has been told of its activation already; the first show or focus tells nothing.
+  void mark_activated() { activated_ = true; }
 
  private:
   std::optional<Event> translate_window(const SDL_WindowEvent& event);

@@ -32,7 +32,12 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
 
 SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-SdlBackend::SdlBackend(const Clock& clock) : clock_(clock) {}
+SdlBackend::SdlBackend(const Clock& clock, StartWindow start)
+    : clock_(clock), window_(start == StartWindow::MaximizedAtOnce ? open_early_window() : nullptr) {
+  if (!window_) return;
+  opened_early_ = true;
+  set_up_window();
+}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -64,24 +69,16 @@ void SdlBackend::show(TForm& form) {
   form.SetHost(this);
   if (!form.Caption().empty()) caption_ = form.Caption();
   if (window_) {
-    SDL_ShowWindow(window_.get());
-    SDL_RaiseWindow(window_.get());
-  } else {
-    const int width = std::max(1, form.Width()), height = std::max(1, form.Height());
-    window_.reset(SDL_CreateWindow(caption_.c_str(), form.Left(), form.Top(), width, height,
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
-    if (!window_) throw SdlError(sdl_reason("cannot open the window"));
-    translator_.set_size(width, height);
-    apply_icon();
-    // Without a mouse (the dummy driver) SDL has no cursors: the pointer then stays as it is.
-    arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
-    crosshair_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR));
-    if (arrow_) {
-      SDL_SetCursor(arrow_.get());
-      shown_cursor_ = arrow_.get();
+    if (opened_early_) {
+      adopt_early_window();
+    } else {
+      SDL_ShowWindow(window_.get());
+      SDL_RaiseWindow(window_.get());
     }
-    SDL_StartTextInput();
+    translator_.request_full_repaint();
+    return;
   }
+  open_window(form.Left(), form.Top(), std::max(1, form.Width()), std::max(1, form.Height()));
   translator_.request_full_repaint();
   if (maximize_on_show_ || form.WindowState() == TWindowState::wsMaximized) {
     maximize_on_show_ = false;
@@ -89,23 +86,83 @@ void SdlBackend::show(TForm& form) {
   }
 }
 
+WindowPtr SdlBackend::open_early_window() {
+  const TRect area = usable_area(0);
+  WindowPtr window(SDL_CreateWindow("", area.left, area.top, area.width, area.height,
+                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
+  if (!window) throw SdlError(sdl_reason("cannot open the window"));
+  // Black, the colour the form takes on activation, until its first frame is drawn.
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window.get());
+  }
+  return window;
+}
+
+void SdlBackend::adopt_early_window() {
+  opened_early_ = false;
+  SDL_SetWindowTitle(window_.get(), caption_.c_str());
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  // The form hears its final size and its activation at once, as a window maximised on
+  // activation would tell it, and nothing is drawn before it is laid out for that size.
+  translator_.mark_activated();
+  // On a large display the form is laid out for the display divided by its scale.
+  scale_ = scale_of_display(std::max(0, SDL_GetWindowDisplayIndex(window_.get())));
+  pending_.push_back(ResizeEvent{width / scale_, height / scale_});
+  pending_.push_back(ActivateEvent{});
+  awaiting_first_frame_ = true;
+}
+
+void SdlBackend::set_up_window() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  translator_.set_size(width, height);
+  apply_icon();
+  // Without a mouse (the dummy driver) SDL has no cursors: the pointer then stays as it is.
+  arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  crosshair_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR));
+  if (arrow_) {
+    SDL_SetCursor(arrow_.get());
+    shown_cursor_ = arrow_.get();
+  }
+  SDL_StartTextInput();
+}
+
+void SdlBackend::open_window(int left, int top, int width, int height) {
+  window_.reset(SDL_CreateWindow(caption_.c_str(), left, top, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
+  if (!window_) throw SdlError(sdl_reason("cannot open the window"));
+  set_up_window();
+}
+
+int SdlBackend::scale_of_display(int display) {
+  SDL_Rect size{};
+  if (SDL_GetDisplayBounds(display, &size) != 0) {
+    const TRect area = usable_area(display);
+    return display_scale(area.width, area.height);
+  }
+  return display_scale(size.w, size.h);
+}
+
+TRect SdlBackend::usable_area(int display) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
+    throw SdlError(sdl_reason("cannot find the size of the display"));
+  return {area.x, area.y, area.w, area.h};
+}
+
 void SdlBackend::maximize(TForm&) {
   if (!window_) {
     maximize_on_show_ = true;
     return;
   }
-  int display = SDL_GetWindowDisplayIndex(window_.get());
-  if (display < 0) display = 0;
-  SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
-    throw SdlError(sdl_reason("cannot find the size of the display"));
-  SDL_Rect display_size{};
-  if (SDL_GetDisplayBounds(display, &display_size) != 0) display_size = area;
-  scale_ = display_scale(display_size.w, display_size.h);
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+  const TRect area = usable_area(display);
+  scale_ = scale_of_display(display);
   // Without a window manager only an explicit place and size change the X window; with
   // one, the maximize request lets it fit the window to its own work area.
-  SDL_SetWindowPosition(window_.get(), area.x, area.y);
-  SDL_SetWindowSize(window_.get(), area.w, area.h);
+  SDL_SetWindowPosition(window_.get(), area.left, area.top);
+  SDL_SetWindowSize(window_.get(), area.width, area.height);
   SDL_MaximizeWindow(window_.get());
 }
 
@@ -119,6 +176,8 @@ void SdlBackend::present(TForm& form) {
     form.TakeDirty();  // nothing to draw on; the window's first show draws everything
     return;
   }
+  // Nothing is shown before the form has been activated and laid out for its size.
+  if (awaiting_first_frame_ && !form.Activated()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) {
     translator_.request_full_repaint();
@@ -148,6 +207,7 @@ void SdlBackend::present(TForm& form) {
   const std::vector<SDL_Rect> pushed = draw_scaled(form, surface, drawn);
   if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
     translator_.request_full_repaint();
+  awaiting_first_frame_ = false;
 }
 
 std::vector<SDL_Rect> SdlBackend::draw_scaled(TForm& form, SDL_Surface* surface, const std::vector<TRect>& areas) {
@@ -187,6 +247,11 @@ void SdlBackend::close() {
 }
 
 std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_ms) {
+  if (!pending_.empty()) {
+    Event event = pending_.front();
+    pending_.pop_front();
+    return event;
+  }
   for (;;) {
     if (const std::optional<TKey> pad_key = gamepads_.next_key(clock_.now_ms())) return KeyDownEvent{*pad_key, 0};
     // A held pad direction wakes the wait for its repeat; the loop sees an early timeout.

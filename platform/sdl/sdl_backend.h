@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
+#include "platform/geometry.h"
 #include "platform/window_host.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_library.h"
@@ -26,8 +28,15 @@ namespace frost {
 // costs nothing but the wait for the next timer.
 class SdlBackend final : public WindowHost, public EventSource {
  public:
-  // Starts SDL's video subsystem and the fonts; throws SdlError or FontError.
-  explicit SdlBackend(const Clock& clock);
+  enum class StartWindow {
+    AtFormSize,       // opened by show(), at the form's size and place
+    MaximizedAtOnce,  // opened black at the display's usable size before anything else
+  };
+
+  // Starts SDL's video subsystem and the fonts; throws SdlError or FontError. With
+  // MaximizedAtOnce the window is on screen before the fonts are set up and the form is
+  // built, and the form shown in it hears that size and its activation first.
+  explicit SdlBackend(const Clock& clock, StartWindow start = StartWindow::AtFormSize);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -60,6 +69,12 @@ class SdlBackend final : public WindowHost, public EventSource {
     ~VideoSubsystem();
   };
 
+  static WindowPtr open_early_window();
+  void adopt_early_window();
+  void open_window(int left, int top, int width, int height);
+  void set_up_window();
+  static TRect usable_area(int display);
+  static int scale_of_display(int display);
   void apply_icon();
   // Draws the areas into the window surface, through the form-sized canvas when scaled;
   // gives the window rectangles to push.
@@ -69,11 +84,11 @@ class SdlBackend final : public WindowHost, public EventSource {
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
   Gamepads gamepads_;
+  WindowPtr window_;      // before the fonts, so an early window is not kept waiting for them
   FontLibrary fonts_;
   SdlTextMeasurer measurer_{fonts_};
   Painter painter_{fonts_};
   EventTranslator translator_;
-  WindowPtr window_;
   CursorPtr arrow_;
   CursorPtr crosshair_;
   SDL_Cursor* shown_cursor_ = nullptr;
@@ -85,6 +100,9 @@ class SdlBackend final : public WindowHost, public EventSource {
   // Large displays: every form pixel is scale_ x scale_ window pixels (display_scale.h).
   int scale_ = 1;
   SurfacePtr canvas_;
+  bool opened_early_ = false;
+  bool awaiting_first_frame_ = false;  // the early window shows nothing before activation
+  std::deque<Event> pending_;  // told to the form before anything SDL reports
 };
 
 }  // namespace frost

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 
 namespace frost::testing {
 

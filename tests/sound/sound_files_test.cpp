@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 #include "assets/stored_sounds.h"
 
 namespace frost {

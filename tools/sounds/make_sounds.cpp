@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 #include "tools/sounds/effects.h"
 #include "tools/sounds/music.h"
 #include "tools/sounds/pcm.h"

@@ -1,18 +1,17 @@
-// mixer_output.cpp: SDL_mixer behind AudioOutput: every sound converted once at attach time.
+// mixer_output.cpp: SDL_mixer behind AudioOutput: every sound kept as stored and converted
+// to the output format while it plays.
 #include "platform/audio/mixer/mixer_output.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio/audio_error.h"
-#include "platform/audio/mixer/wave_image.h"
-#include "platform/audio/stereo_gain.h"
+#include "platform/audio/mixer/streamed_voice.h"
 
 namespace frost {
 
@@ -21,31 +20,13 @@ namespace {
 // SDL_mixer has one global device; a second output would share and then close it.
 std::atomic<bool> mixer_output_open{false};
 
-struct ChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
 constexpr Uint32 sdl_subsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 constexpr int output_channels = 2;
-constexpr int output_frame_bytes = output_channels * 2;  // 16-bit stereo
 
-// The output format is fixed at 16-bit stereo, so pan and volume can be multiplied into
-// the converted samples once: no per-buffer effect to run and none to lose when a channel
-// finishes (SDL_mixer drops Mix_SetPanning then), and the exact dB curve of DirectSound
-// rather than Mix_Volume's 128 steps.
-void apply_gain(Mix_Chunk& chunk, StereoGain gain) {
-  if (gain.left == 1.0 && gain.right == 1.0) return;
-  const std::size_t frames = chunk.alen / output_frame_bytes;
-  for (std::size_t frame = 0; frame < frames; ++frame) {
-    Sint16 sides[2];
-    std::memcpy(sides, chunk.abuf + frame * output_frame_bytes, sizeof sides);
-    sides[0] = static_cast<Sint16>(std::lround(sides[0] * gain.left));
-    sides[1] = static_cast<Sint16>(std::lround(sides[1] * gain.right));
-    std::memcpy(chunk.abuf + frame * output_frame_bytes, sides, sizeof sides);
-  }
-}
-
+// SDL_mixer opens the device and calls our hook for every buffer; its own channels are not
+// used, because a Mix_Chunk must hold the whole sound already converted to the output rate.
+// Our voices mix themselves into the buffer, pan and volume included: the exact dB curve of
+// DirectSound rather than Mix_Volume's 128 steps, and nothing to lose when a sound ends.
 class MixerOutput final : public AudioOutput {
  public:
   explicit MixerOutput(const MixerSettings& settings) {
@@ -64,12 +45,18 @@ class MixerOutput final : public AudioOutput {
       mixer_output_open = false;
       throw AudioError("Cannot open the audio device: " + why);
     }
+    int frequency = settings.frequency_hz, channels = output_channels;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    output_rate_ = frequency;
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&MixerOutput::mix, this);
     SDL_AddEventWatch(&MixerOutput::watch_events, this);
   }
 
   ~MixerOutput() override {
     SDL_DelEventWatch(&MixerOutput::watch_events, this);
-    release();
+    Mix_HookMusic(nullptr, nullptr);  // waits for a mix under way
     Mix_CloseAudio();
     SDL_QuitSubSystem(sdl_subsystems);
     mixer_output_open = false;
@@ -80,74 +67,63 @@ class MixerOutput final : public AudioOutput {
 
   void attach(std::span<const LibrarySound> sounds) override {
     release();
-    Mix_AllocateChannels(static_cast<int>(sounds.size()));
-    voices_.reserve(sounds.size());
+    std::vector<std::unique_ptr<StreamedVoice>> made;
+    made.reserve(sounds.size());
     for (std::size_t index = 0; index < sounds.size(); ++index) {
       try {
-        voices_.push_back(make_voice(sounds[index]));
+        made.push_back(std::make_unique<StreamedVoice>(sounds[index], output_rate_));
       } catch (const AudioError& e) {
-        release();
         throw AudioError("The audio output refused sound " + std::to_string(index) + ": " + e.what());
       }
     }
+    const std::lock_guard lock(mutex_);
+    voices_.swap(made);
   }
 
-  std::size_t voice_count() const override { return voices_.size(); }
+  std::size_t voice_count() const override {
+    const std::lock_guard lock(mutex_);
+    return voices_.size();
+  }
 
   bool device_lost() const override { return lost_.load(); }
 
   bool is_playing(int voice) const override {
-    if (!holds(voice)) return false;
-    return Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0;
+    const std::lock_guard lock(mutex_);
+    return holds(voice) && voices_[static_cast<std::size_t>(voice)]->playing();
   }
 
-  VoiceResult start(int voice) override {
-    if (lost_) return VoiceResult::DeviceLost;
-    if (!holds(voice)) return VoiceResult::Failed;
-    Mix_Chunk* chunk = voices_[static_cast<std::size_t>(voice)].get();
-    if (!chunk) return VoiceResult::Done;  // no whole frame to play: over as soon as it starts
-    // A paused channel also counts as playing for SDL_mixer; resume it where it stopped.
-    if (Mix_Paused(voice)) {
-      Mix_Resume(voice);
-      return VoiceResult::Done;
-    }
-    if (Mix_Playing(voice)) return VoiceResult::Done;
-    return Mix_PlayChannel(voice, chunk, 0) < 0 ? VoiceResult::Failed : VoiceResult::Done;
-  }
-
-  VoiceResult pause(int voice) override {
-    if (lost_) return VoiceResult::DeviceLost;
-    if (!holds(voice)) return VoiceResult::Failed;
-    Mix_Pause(voice);
-    return VoiceResult::Done;
-  }
-
-  VoiceResult rewind(int voice) override {
-    if (lost_) return VoiceResult::DeviceLost;
-    if (!holds(voice)) return VoiceResult::Failed;
-    // A halted channel starts its chunk from the beginning at the next Mix_PlayChannel.
-    Mix_HaltChannel(voice);
-    return VoiceResult::Done;
-  }
+  VoiceResult start(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.start(); }); }
+  VoiceResult pause(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.pause(); }); }
+  VoiceResult rewind(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.rewind(); }); }
 
  private:
   bool holds(int voice) const { return voice >= 0 && static_cast<std::size_t>(voice) < voices_.size(); }
 
-  static ChunkPointer make_voice(const LibrarySound& sound) {
-    if (sound.frame_count() == 0) return nullptr;
-    const std::vector<unsigned char> wave = wave_image(sound);
-    SDL_RWops* stream = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-    if (!stream) throw AudioError(SDL_GetError());
-    ChunkPointer chunk(Mix_LoadWAV_RW(stream, 1));
-    if (!chunk) throw AudioError(Mix_GetError());
-    if (chunk->alen < static_cast<Uint32>(output_frame_bytes)) return nullptr;
-    apply_gain(*chunk, stereo_gain(sound.pan, sound.volume));
-    return chunk;
+  template <typename Step>
+  VoiceResult with_voice(int voice, Step step) {
+    if (lost_) return VoiceResult::DeviceLost;
+    const std::lock_guard lock(mutex_);
+    if (!holds(voice)) return VoiceResult::Failed;
+    step(*voices_[static_cast<std::size_t>(voice)]);
+    return VoiceResult::Done;
   }
 
   void release() {
-    Mix_HaltChannel(-1);
-    voices_.clear();
+    std::vector<std::unique_ptr<StreamedVoice>> gone;
+    {
+      const std::lock_guard lock(mutex_);
+      gone.swap(voices_);
+    }
+    // Freed here, outside the lock, so the audio thread never waits for it.
+  }
+
+  // The audio thread: SDL_mixer has filled the buffer with silence.
+  static void SDLCALL mix(void* self, Uint8* stream, int length) {
+    auto& output = *static_cast<MixerOutput*>(self);
+    const std::lock_guard lock(output.mutex_);
+    Sint16* out = reinterpret_cast<Sint16*>(stream);
+    const int frames = length / (output_channels * 2);
+    for (const auto& voice : output.voices_) voice->mix_into(out, frames);
   }
 
   // Runs on whichever thread pushes the event, the audio thread included.
@@ -158,7 +134,9 @@ class MixerOutput final : public AudioOutput {
     return 1;
   }
 
-  std::vector<ChunkPointer> voices_;
+  mutable std::mutex mutex_;  // the voices, between cues and the audio thread
+  std::vector<std::unique_ptr<StreamedVoice>> voices_;
+  int output_rate_ = 44100;
   std::atomic<bool> lost_{false};
 };
 

@@ -1,5 +1,5 @@
 // sound_library.cpp: reading and writing the "SL10" sound library layout.
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 
 #include <algorithm>
 #include <cctype>
