@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # intro_music_test.sh: starts the real program under Xvfb with SDL's disk audio driver and
-# measures that the intro music is heard; then starts it with no usable audio device, and
-# without its sound library, and checks that it ends cleanly with a readable message.
+# measures that the intro music is heard; then starts it with no usable audio device and
+# checks that it ends cleanly with a readable message. (Without the sound library:
+# missing_library_test.sh.)
 #   intro_music_test.sh <path to frostvale>
 set -euo pipefail
 
 program="$(realpath "$1")"
-workdir="$(dirname "$program")"
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/xvfb_display.sh"
+source "$here/game_process.sh"
 start_xvfb 1280 1024
+# A folder of the test's own, with a link to dat/: a table left in build/ stays out of it.
+make_workdir "$(dirname "$program")/dat"
+trap 'stop_all; remove_workdir' EXIT
 
 out="$(mktemp -d)"
 (cd "$workdir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" exec "$program") \
@@ -42,23 +47,4 @@ echo "without audio the program ended with status $status: $(head -c 300 "$out/l
 [ "$status" -eq 1 ] || { echo "expected a clean exit with status 1"; exit 1; }
 grep -qi "audio" "$out/log" || { echo "the message does not say what is missing"; exit 1; }
 
-# No sound library: the message, OK, and the program ends.
-mkdir -p "$out/empty"
-cp "$program" "$out/empty/frostvale"
-(cd "$out/empty" && SDL_AUDIODRIVER=dummy exec ./frostvale) >"$out/log" 2>&1 &
-game=$!
-# Press Enter until the box has gone and the program with it: a slow machine may take a
-# while to show the box, and an Enter before it does nothing.
-presses=0
-for _ in $(seq 1 40); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.5
-  xdotool key Return 2>/dev/null || true
-  presses=$((presses + 1))
-done
-if kill -0 "$game" 2>/dev/null; then echo "the program did not end after OK"; exit 1; fi
-wait "$game" && status=0 || status=$?
-game=""
-echo "without the sound library the program ended with status $status ($presses Enter presses)"
-[ "$status" -eq 0 ] || { cat "$out/log"; exit 1; }
 rm -rf "$out"

@@ -6,15 +6,19 @@ set -euo pipefail
 
 program="$(realpath "$1")"
 shot="${2:-}"
-workdir="$(dirname "$program")"
 width=1280
 height=1024
 
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb_display.sh"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/xvfb_display.sh"
+source "$here/game_process.sh"
 start_xvfb "$width" "$height"
+# A folder of the test's own, with a link to dat/: a table left in build/ stays out of it.
+make_workdir "$(dirname "$program")/dat"
+trap 'stop_all; remove_workdir' EXIT
 
 # No sound device here: the dummy driver plays in real time and discards the output.
-(cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$program") >/tmp/frostvale-e2e.log 2>&1 &
+(cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$program") >"$workdir/log" 2>&1 &
 game=$!
 
 wid=""
@@ -27,7 +31,7 @@ for _ in $(seq 1 200); do
     state="$(awk '/Map State:/ {print $3}' <<<"$geometry")"
     [ "$state" = "IsViewable" ] && [ "$w" = "$width" ] && [ "$h" = "$height" ] && break
   fi
-  kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat /tmp/frostvale-e2e.log; exit 1; }
+  kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat "$workdir/log"; exit 1; }
   sleep 0.05
 done
 
@@ -53,4 +57,4 @@ if kill -0 "$game" 2>/dev/null; then echo "the program did not end after Esc"; e
 wait "$game" && status=0 || status=$?
 game=""
 echo "program ended with status $status"
-[ "$status" -eq 0 ] || { cat /tmp/frostvale-e2e.log; exit 1; }
+[ "$status" -eq 0 ] || { cat "$workdir/log"; exit 1; }

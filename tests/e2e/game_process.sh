@@ -1,0 +1,58 @@
+# game_process.sh: sourced by the end-to-end tests after xvfb_display.sh: a working folder
+# of the test's own, the real program started in it, its window awaited and its end awaited.
+#   make_workdir <dat folder>             sets $workdir: a fresh folder with a dat link
+#   start_game [VAR=value...]             the program in $workdir, its output in $workdir/log
+#   wait_for_window <width> <height>      until the window is mapped at that size
+#   wait_for_exit <seconds>               until the program ends; sets $status
+
+make_workdir() {
+  workdir="$(mktemp -d)"
+  ln -s "$(realpath "$1")" "$workdir/dat"
+  cleanup_workdir=1
+}
+
+start_game() {
+  (cd "$workdir" && exec env "$@" "$program") >"$workdir/log" 2>&1 &
+  game=$!
+}
+
+wait_for_window() {
+  local width="$1" height="$2" wid geometry
+  for _ in $(seq 1 400); do
+    wid="$(xdotool search --name '^Frostvale$' 2>/dev/null | head -n 1 || true)"
+    if [ -n "$wid" ]; then
+      geometry="$(xwininfo -id "$wid" 2>/dev/null || true)"
+      if grep -q 'Map State: IsViewable' <<<"$geometry" &&
+        grep -q "Width: $width\$" <<<"$geometry" && grep -q "Height: $height\$" <<<"$geometry"; then
+        return 0
+      fi
+    fi
+    kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat "$workdir/log"; exit 1; }
+    sleep 0.05
+  done
+  echo "no Frostvale window of ${width}x${height} appeared"
+  exit 1
+}
+
+wait_for_exit() {
+  local limit="$1" deadline=$((SECONDS + $1))
+  while kill -0 "$game" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "the program did not end within ${limit} s"; exit 1; }
+    sleep 0.1
+  done
+  wait "$game" && status=0 || status=$?
+  game=""
+}
+
+# Fails the test with a message and the program's output.
+fail() {
+  echo "FAILED: $*"
+  [ -n "${workdir:-}" ] && [ -f "$workdir/log" ] && { echo "program output:"; cat "$workdir/log"; }
+  exit 1
+}
+
+# FROST_E2E_KEEP=1 keeps the folder, with its screenshots, for a look.
+remove_workdir() {
+  [ -n "${cleanup_workdir:-}" ] && [ -n "${workdir:-}" ] || return 0
+  if [ -n "${FROST_E2E_KEEP:-}" ]; then echo "kept: $workdir"; else rm -rf "$workdir"; fi
+}
