@@ -1,5 +1,6 @@
 // sdl_backend.cpp: window, dirty-rectangle presents, cursor and the wait on SDL's queue.
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/x11_error_guard.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,7 +40,9 @@ SdlBackend::SdlBackend(const Clock& clock, StartWindow start)
   set_up_window();
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+  if (window_) x11_window_destroyed();
+}
 
 void SdlBackend::set_icon(const TBitmap& icon) {
   icon_ = icon;
@@ -115,6 +118,7 @@ void SdlBackend::adopt_early_window() {
 }
 
 void SdlBackend::set_up_window() {
+  install_x11_error_guard();
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   translator_.set_size(width, height);
@@ -239,6 +243,7 @@ std::vector<SDL_Rect> SdlBackend::draw_scaled(TForm& form, SDL_Surface* surface,
 
 void SdlBackend::close() {
   if (!window_) return;
+  x11_window_destroyed();
   SDL_StopTextInput();
   shown_cursor_ = nullptr;
   last_surface_ = nullptr;

@@ -19,19 +19,24 @@ workdir="$(mktemp -d)"
 cleanup_workdir=1
 shot="$workdir/shot.ppm"
 
-# A message box's title bar is the only navy on the screen: its width tells the box.
+# A message box's title bar is the only navy in a band across the middle of the screen (the
+# window's own navy shows below the design-size panels): its width tells the box.
 title_bar_width() {
   take_shot "$shot"
   local geometry
-  geometry="$(convert "$shot" -fill white -opaque '#000080' -fill black +opaque white \
-    -format '%@' info: 2>/dev/null)"
+  geometry="$(convert "$shot" -crop 1280x300+0+362 +repage -fill white -opaque '#000080' \
+    -fill black +opaque white -format '%@' info: 2>/dev/null)"
   echo "${geometry%%x*}"
 }
 box_shown() { bar="$(title_bar_width)" && [ "${bar:-0}" -gt 100 ]; }
 other_box_shown() { box_shown && [ "$bar" != "$first_bar" ]; }
 
+# The "Files missing" box, opened by the attract timer 100 ms after the first, comes on top of
+# "SFX-error"; the window may show the first one alone for a moment.
 start_game SDL_AUDIODRIVER=dummy
 wait_until 20 box_shown || fail "no message box appeared without the sound library"
+sleep 1
+box_shown || fail "the message box went away by itself"
 first_bar="$bar"
 cp "$shot" "$workdir/first-box.ppm"
 xdotool key Return

@@ -1,0 +1,17 @@
+// x11_error_guard.h: keeps a late X error about our own, already destroyed window from ending
+// the program at exit.
+#pragma once
+
+namespace frost {
+
+// SDL wakes its waiting event loop by sending a message to the window over a second X
+// connection. One sent just before the window is destroyed can reach the server after it,
+// and the server's BadWindow reply then turns up when SDL closes that connection at exit,
+// where Xlib's default handler would end the process with status 1. Installed once the
+// window exists (SDL sets its own handler when its video starts); every other X error goes
+// to the handler that was there before.
+void install_x11_error_guard();
+// From now on a BadWindow for a sent event is that late wake-up, and harmless.
+void x11_window_destroyed();
+
+}  // namespace frost
