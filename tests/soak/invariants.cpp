@@ -39,6 +39,12 @@ bool in_game(std::string_view state) {
 
 }  // namespace
 
+void InvariantCheck::new_window() {
+  previous_state_ = "Intro";
+  score_ = 0;
+  level_ = 0;
+}
+
 std::string InvariantCheck::check(const TMainForm& form, const TApplication& app) {
   if (!app.shown_messages().empty()) return "a message box was shown: \"" + app.shown_messages().front() + "\"";
   if (form.Closed()) return {};  // Esc on the intro: nothing more to look at

@@ -18,6 +18,8 @@ class InvariantCheck {
  public:
   // Empty while everything holds, else what is wrong (the first fault found).
   std::string check(const TMainForm& form, const TApplication& app);
+  // A fresh window starts on the intro, with no game behind it; the counts go on.
+  void new_window();
 
   std::uint64_t games_started() const { return games_started_; }
   std::uint64_t game_overs() const { return game_overs_; }

@@ -91,7 +91,7 @@ class ScriptMaker {
     if (roll < 88) return VK_F2;
     if (roll < 94) return VK_RETURN;
     if (roll < 96) return VK_SPACE;
-    if (roll < 97) return VK_ESCAPE;
+    if (roll < 97) return draw(4) == 0 ? VK_ESCAPE : VK_F1;
     return any_key();
   }
 
@@ -121,9 +121,12 @@ class ScriptMaker {
       for (int n = 1 + draw(3); n > 0; --n) text(kOddTexts[draw(kOddTexts.size())]);
       if (draw(2) == 0) key(kGameKeys[8 + draw(6)]);
       key(VK_RETURN);
-    } else if (roll < 96) {
+    } else if (roll < 98) {
       // A quiet spell: a game can run to its end, a pop-up float away.
-      wait(1000 + draw(8000));
+      wait(1000 + draw(6000));
+      key(played_key());
+    } else if (draw(2) == 0) {
+      wait(draw(20000));
       key(played_key());
     } else {
       // Long enough for the intro music to come back after a game over.

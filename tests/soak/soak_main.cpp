@@ -26,7 +26,7 @@ namespace {
 struct Options {
   std::uint64_t commands = 100000;
   std::uint32_t seed = 1;
-  int session_commands = 3000;
+  int session_commands = 20000;
   fs::path dat = FROST_SOAK_DAT_DIR;
 };
 

@@ -26,6 +26,7 @@ class SoakSession {
         check_(check),
         schedule_(clock_, script.commands, [this] { look(); }),
         host_(script.display_width, script.display_height) {
+    check_.new_window();
     app_.Title = "Frostvale";
     const std::uint32_t seed = script.seed;
     form_ = std::make_unique<TMainForm>(app_, MainFormServices{random_, [seed] { return seed; }, open_silent_output});
