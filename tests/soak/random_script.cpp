@@ -142,6 +142,28 @@ class ScriptMaker {
   ReplayScript script_;
 };
 
+// By name: a single digit on a key line is the digit key, not a code ("key 8" is '8', not
+// Backspace), so a number is only written for a key that has no name.
+std::string key_word(TKey key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+  switch (key) {
+    case VK_F1: return "F1";
+    case VK_F2: return "F2";
+    case VK_ESCAPE: return "Escape";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    case VK_RETURN: return "Return";
+    case VK_SPACE: return "Space";
+    case VK_BACK: return "Backspace";
+    case VK_DELETE: return "Delete";
+    case VK_HOME: return "Home";
+    case VK_END: return "End";
+    default: return std::to_string(key);
+  }
+}
+
 }  // namespace
 
 ReplayScript random_script(std::uint32_t seed, int commands) { return ScriptMaker(seed, commands).make(); }
@@ -151,7 +173,7 @@ void write_replay_file(std::ostream& out, const ReplayScript& script) {
   for (const ReplayCommand& c : script.commands) {
     out << "at " << c.at_ms << ' ';
     switch (c.action) {
-      case ReplayAction::Key: out << "key " << c.key; break;
+      case ReplayAction::Key: out << "key " << key_word(c.key); break;
       case ReplayAction::Text: out << "text " << c.text; break;
       case ReplayAction::Dump: out << "dump"; break;
       case ReplayAction::End: out << "end"; break;

@@ -1,12 +1,15 @@
 // soak_main.cpp: frost_soak [--commands N] [--seed S] [--session N]: random play on the
 // headless game, session after session, until N commands have been given; exits 1 at the
-// first broken invariant and leaves the session behind as a replay file.
+// first broken invariant and leaves the session behind as a replay file with the high-score
+// file it started from.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -80,6 +83,17 @@ void vary_high_score_file(Random& random) {
   }
 }
 
+std::string read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string replay_text(const ReplayScript& script) {
+  std::ostringstream text;
+  soak::write_replay_file(text, script);
+  return text.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +114,7 @@ int main(int argc, char** argv) {
   while (commands < options.commands) {
     const auto seed = static_cast<std::uint32_t>(seeds.Draw(0x7FFFFFFF));
     vary_high_score_file(seeds);
+    const std::string table_at_start = read_bytes(HighScoreFile);
     const ReplayScript script = soak::random_script(seed, options.session_commands);
     const soak::SessionResult result = soak::run_soak_session(script, check);
     commands += result.commands;
@@ -107,13 +122,13 @@ int main(int argc, char** argv) {
     virtual_ms += result.virtual_ms;
     ++sessions;
     if (!result.fault.empty()) {
-      const fs::path kept = start_folder / ("soak-failure-" + std::to_string(seed) + ".replay");
-      std::ofstream file(kept);
-      soak::write_replay_file(file, script);
+      // Kept as tests/replay/replay_in_scratch.sh takes them: NAME.replay, NAME.highscr.qwe.
+      const std::string name = "soak-failure-" + std::to_string(seed);
+      std::ofstream(start_folder / (name + ".replay")) << replay_text(script);
+      if (!table_at_start.empty()) std::ofstream(start_folder / (name + ".highscr.qwe"), std::ios::binary) << table_at_start;
       std::cerr << "frost_soak: session " << sessions << " (seed " << seed << ") at " << result.virtual_ms
-                << " ms: " << result.fault << "\nthe session is in " << kept.string()
-                << " (with the high-score file it started from in " << home.string() << ")\n"
-                << result.fault_dump;
+                << " ms: " << result.fault << "\nthe session is in " << (start_folder / name).string()
+                << ".replay\n" << result.fault_dump;
       status = 1;
       break;
     }
@@ -129,6 +144,6 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(check.names_entered()),
       static_cast<unsigned long long>(check.looks_between_landing_and_spawn()), seconds);
   fs::current_path(start_folder);
-  if (status == 0) fs::remove_all(home);
+  fs::remove_all(home);
   return status;
 }
