@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # setup.sh: installs what is missing on a Debian machine, builds the game, then plays or tests.
 #   bash scripts/setup.sh play   build and start the game
-#   bash scripts/setup.sh test   build and run every test
+#   bash scripts/setup.sh test   build and run every test; then the same suite built with
+#                                AddressSanitizer and UndefinedBehaviorSanitizer, a soak of a
+#                                million random commands and a minute of each fuzzer on it
 set -euo pipefail
 
 mode="${1:-play}"
@@ -27,6 +29,29 @@ build() {
   cmake --build --preset default
 }
 
+# The sanitizer build: the whole suite again, then the long runs side by side: the soak in two
+# halves of half a million commands (their own scratch folders), the three fuzzers for a minute
+# each. Any sanitizer report, a leak included, fails the run.
+sanitizer_checks() {
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize
+  ctest --preset sanitize
+  local logs pids=() status=0 half
+  logs=$(mktemp -d)
+  for half in 1 2; do
+    ASAN_OPTIONS=detect_leaks=1:max_malloc_fill_size=0:quarantine_size_mb=32 \
+      build-sanitize/frost_soak --commands 500000 --seed "$half" >"$logs/soak$half" 2>&1 &
+    pids+=($!)
+  done
+  bash tests/fuzz/run.sh build-sanitize "${FROST_FUZZ_SECONDS:-60}" >"$logs/fuzz" 2>&1 || status=1
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  cat "$logs/soak1" "$logs/soak2" "$logs/fuzz"
+  awk '/^frost_soak: [0-9]+ commands/ { n += $2 } END { print "soak under ASan+UBSan: " n " commands in all" }' \
+    "$logs/soak1" "$logs/soak2"
+  rm -rf "$logs"
+  return $status
+}
+
 install_missing
 build
 
@@ -37,6 +62,7 @@ case "$mode" in
     ;;
   test)
     ctest --preset default
+    sanitizer_checks
     ;;
   *)
     echo "usage: bash scripts/setup.sh [play|test]" >&2
