@@ -141,21 +141,35 @@ void TControl::Invalidate() {
   InvalidateRect(VisibleScreenRect());
 }
 
+// Above a control lie the later siblings of its own layer, and for a graphic control every
+// windowed sibling too (the paint order of PaintOrder).
+bool TControl::covered_by_later_sibling(const TControl& parent, const TControl& node, const TRect& screen_rect) {
+  const auto covers = [&](const TControl* c) {
+    return c->visible_ && c->Opaque() && c->ScreenRect().contains(screen_rect);
+  };
+  const std::vector<TControl*>& siblings = parent.children_;
+  const auto self = std::find(siblings.begin(), siblings.end(), &node);
+  if (self == siblings.end()) return false;
+  for (auto it = std::next(self); it != siblings.end(); ++it)
+    if ((*it)->layer_ == node.layer_ && covers(*it)) return true;
+  if (node.layer_ == ControlLayer::Graphic)
+    for (const TControl* c : siblings)
+      if (c->layer_ == ControlLayer::Windowed && covers(c)) return true;
+  return false;
+}
+
 void TControl::InvalidateRect(const TRect& screen_rect) {
   if (screen_rect.empty()) return;
   TForm* form = Form();
   if (!form) return;
   // Skip the repaint when an opaque, showing sibling of this control or of an ancestor lies
   // above it and covers the whole area: the attract pattern under the intro picture, say.
+  // Walks the siblings in place: the playfield has more than 600 of them, and this runs for
+  // every cell that changes.
   const TControl* node = this;
   while (node->parent_) {
     const TControl* parent = node->parent_;
-    const std::vector<TControl*> order = parent->PaintOrder();
-    auto it = std::find(order.begin(), order.end(), node);
-    for (++it; it != order.end(); ++it) {
-      const TControl* above = *it;
-      if (above->visible_ && above->Opaque() && above->ScreenRect().contains(screen_rect)) return;
-    }
+    if (covered_by_later_sibling(*parent, *node, screen_rect)) return;
     node = parent;
     if (!node->visible_) return;
   }

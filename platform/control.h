@@ -90,6 +90,7 @@ class TControl : public TComponent {
 
  protected:
   void InvalidateRect(const TRect& screen_rect);
+  static bool covered_by_later_sibling(const TControl& parent, const TControl& node, const TRect& screen_rect);
   virtual void ParentResized();
 
  private:

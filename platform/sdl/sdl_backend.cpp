@@ -28,6 +28,7 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The platform lets the click that activates a window through to the control under it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  install_x11_error_guard();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(sdl_reason("cannot start SDL video"));
 }
 
@@ -118,7 +119,6 @@ void SdlBackend::adopt_early_window() {
 }
 
 void SdlBackend::set_up_window() {
-  install_x11_error_guard();
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   translator_.set_size(width, height);

@@ -2,9 +2,7 @@
 #include "platform/sdl/x11_error_guard.h"
 
 #include <atomic>
-#include <cstring>
 
-#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -25,8 +23,6 @@ int on_x_error(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void install_x11_error_guard() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
   if (installed.exchange(true)) return;
   previous_handler = XSetErrorHandler(on_x_error);
 }
