@@ -13,17 +13,25 @@ TControl::TControl(std::string name, ControlLayer layer)
 TControl::~TControl() {
   // The form destroys its components in reverse order of creation, children first; nothing
   // is repainted from here, the form may already be half gone.
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->remove_child(this);
   for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+void TControl::remove_child(TControl* child) {
+  std::erase(children_, child);
+  if (child->layer_ == ControlLayer::Windowed) --windowed_children_;
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->index_in_parent_ = i;
 }
 
 void TControl::SetParent(TControl* parent) {
   if (parent == parent_) return;
   Invalidate();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->remove_child(this);
   parent_ = parent;
   if (parent_) {
+    index_in_parent_ = parent_->children_.size();
     parent_->children_.push_back(this);
+    if (layer_ == ControlLayer::Windowed) ++parent_->windowed_children_;
     if (align_ == TAlign::alClient) ParentResized();
   }
   Invalidate();
@@ -148,11 +156,9 @@ bool TControl::covered_by_later_sibling(const TControl& parent, const TControl& 
     return c->visible_ && c->Opaque() && c->ScreenRect().contains(screen_rect);
   };
   const std::vector<TControl*>& siblings = parent.children_;
-  const auto self = std::find(siblings.begin(), siblings.end(), &node);
-  if (self == siblings.end()) return false;
-  for (auto it = std::next(self); it != siblings.end(); ++it)
-    if ((*it)->layer_ == node.layer_ && covers(*it)) return true;
-  if (node.layer_ == ControlLayer::Graphic)
+  for (std::size_t i = node.index_in_parent_ + 1; i < siblings.size(); ++i)
+    if (siblings[i]->layer_ == node.layer_ && covers(siblings[i])) return true;
+  if (node.layer_ == ControlLayer::Graphic && parent.windowed_children_ > 0)
     for (const TControl* c : siblings)
       if (c->layer_ == ControlLayer::Windowed && covers(c)) return true;
   return false;

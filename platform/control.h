@@ -95,8 +95,12 @@ class TControl : public TComponent {
 
  private:
   ControlLayer layer_;
+  void remove_child(TControl* child);
+
   TControl* parent_ = nullptr;
   std::vector<TControl*> children_;
+  std::size_t index_in_parent_ = 0;  // where this control stands in parent_->children_
+  int windowed_children_ = 0;
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
