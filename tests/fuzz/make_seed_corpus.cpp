@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 #include "screens/high_score_file.h"
 #include "tests/soak/random_script.h"
 

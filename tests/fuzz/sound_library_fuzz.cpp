@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "assets/sound_library.h"
+#include "platform/audio/sound_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
