@@ -44,7 +44,12 @@ echo "a running game with the focus: $state"
 
 xdotool windowfocus "$other_window"
 sleep 0.5
-state="$(watch_screen 1.5)"
+# A pause stops only the game clock: a points pop-up that was under way floats on for up to
+# 0.6 s. A game that still runs moves in every look; a paused one is still in a later one.
+for _ in 1 2 3; do
+  state="$(watch_screen 1.5)"
+  [ "$state" = still ] && break
+done
 echo "after the second window took the focus: $state"
 [ "$state" = still ] || { echo "the game did not pause on the focus loss"; exit 1; }
 
