@@ -1,5 +1,6 @@
 // main.cpp: program entry: the game in its window, or a replay with no window at all.
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -47,6 +48,7 @@ int play() {
     TApplication app(clock, backend, backend);
     app.set_measurer(&backend.measurer());
     app.Title = "Frostvale";
+    if (const char* log = std::getenv("FROSTVALE_TICK_LOG")) app.LogTimerLateness("TimerSpel", log);  // bench/
     backend.set_icon(stored_picture("Icon"));
     Random random;
     TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});

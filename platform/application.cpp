@@ -2,6 +2,9 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
 
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -38,6 +41,18 @@ void TApplication::RunUntil(const std::function<bool()>& done) {
     // A burst of input must not starve the timers.
     FireDueTimers();
   }
+}
+
+void TApplication::LogTimerLateness(const std::string& timer_name, const std::string& path) {
+  auto log = std::make_shared<std::ofstream>(path, std::ios::app);
+  if (!*log) throw std::runtime_error("cannot open the tick log \"" + path + "\"");
+  timers_.set_fire_observer([timer_name, log](const TTimer& timer, std::int64_t due_ms) {
+    if (timer.Name() != timer_name) return;
+    using namespace std::chrono;
+    const auto now_us = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    // Flushed at once: the program may be ended by a signal while it is measured.
+    *log << timer.Interval() << ' ' << now_us - due_ms * 1000 << std::endl;
+  });
 }
 
 void TApplication::FireDueTimers() {

@@ -49,6 +49,12 @@ class TApplication {
   // Runs a handler; an exception ends it and is reported, and the program goes on.
   void Guard(const std::function<void()>& handler);
 
+  // Appends a line per tick of the timer named `timer_name` to the file at `path`: the
+  // interval and how many microseconds after its due time the tick began. Only for a loop on
+  // the steady clock, whose milliseconds this compares with steady_clock's own. Throws
+  // std::runtime_error when the file cannot be opened.
+  void LogTimerLateness(const std::string& timer_name, const std::string& path);
+
   // Every message box text shown so far, oldest first (for tests and diagnostics).
   const std::vector<std::string>& shown_messages() const { return shown_messages_; }
 

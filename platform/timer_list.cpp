@@ -29,7 +29,9 @@ void TimerList::fire_due(const std::function<void(TTimer&)>& fire) {
     // An earlier handler may have stopped, restarted or destroyed this timer.
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
     if (!t->Running() || t->due_ms() > now) continue;
+    const std::int64_t due = t->due_ms_;
     t->due_ms_ = now + t->interval_ms_;
+    if (observer_) observer_(*t, due);
     if (t->OnTimer) fire(*t);
   }
 }

@@ -27,9 +27,15 @@ class TimerList {
   // handler (the loop wraps it in its error report).
   void fire_due(const std::function<void(TTimer&)>& fire);
 
+  // Sees every tick just before its handler, with the time it was due; for measuring how
+  // late the loop runs its timers. Nothing watches unless one is set.
+  using FireObserver = std::function<void(const TTimer&, std::int64_t due_ms)>;
+  void set_fire_observer(FireObserver observer) { observer_ = std::move(observer); }
+
  private:
   const Clock& clock_;
   std::vector<TTimer*> timers_;
+  FireObserver observer_;
 };
 
 }  // namespace frost

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/audio/sound_library.h"
 
@@ -25,6 +27,11 @@ class AudioOutput {
   // beginning with the sound's pan and volume applied. Throws AudioError when a sound is
   // refused; the output then holds no voices.
   virtual void attach(std::span<const LibrarySound> sounds) = 0;
+  // The same for sounds the caller shares: an output that keeps the samples may hold on to
+  // the set instead of copying it, so a library and its voices cost its size only once.
+  virtual void attach_shared(const std::shared_ptr<const std::vector<LibrarySound>>& sounds) {
+    attach(sounds ? std::span<const LibrarySound>(*sounds) : std::span<const LibrarySound>());
+  }
   virtual std::size_t voice_count() const = 0;
 
   // True once the device has been taken away; the output stays useless after that.

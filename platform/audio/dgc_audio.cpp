@@ -24,10 +24,12 @@ void TDGCAudio::SetSoundLibrary(TDGCSoundLib* library) {
     output_ = open_output_();
     if (!output_) throw AudioError("the audio output could not be opened");
   }
-  const std::span<const LibrarySound> sounds =
-      library ? std::span<const LibrarySound>(library->sounds()) : std::span<const LibrarySound>();
-  output_->attach(sounds);  // releases what was playable, even when it throws
-  playable_count_ = static_cast<int>(sounds.size());
+  // Releases what was playable, even when it throws.
+  if (library)
+    output_->attach_shared(library->shared_sounds());
+  else
+    output_->attach({});
+  playable_count_ = library ? library->Count() : 0;
 }
 
 PlayableSound TDGCAudio::Sound(int n) {
@@ -113,7 +115,7 @@ void TDGCAudio::recover_lost_output() {
       }
     }
     try {
-      fresh->attach(library_->sounds());
+      fresh->attach_shared(library_->shared_sounds());
     } catch (const std::exception&) {
       return;
     }

@@ -4,14 +4,12 @@
 namespace frost {
 
 void TDGCSoundLib::LoadFromFile(const std::string& file_name) {
-  std::vector<LibrarySound> loaded = read_sound_library_file(file_name);
-  sounds_ = std::move(loaded);
+  sounds_ = std::make_shared<const std::vector<LibrarySound>>(read_sound_library_file(file_name));
   file_name_ = file_name;
 }
 
 void TDGCSoundLib::LoadFromBytes(std::span<const unsigned char> bytes) {
-  std::vector<LibrarySound> loaded = read_sound_library(bytes);
-  sounds_ = std::move(loaded);
+  sounds_ = std::make_shared<const std::vector<LibrarySound>>(read_sound_library(bytes));
   file_name_.clear();
 }
 

@@ -1,6 +1,7 @@
 // dgc_sound_lib.h: TDGCSoundLib, the ordered list of sounds the player is built from.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,13 +21,17 @@ class TDGCSoundLib {
   // window definition). There is no file to read again afterwards.
   void LoadFromBytes(std::span<const unsigned char> bytes);
 
-  const std::vector<LibrarySound>& sounds() const { return sounds_; }
-  int Count() const { return static_cast<int>(sounds_.size()); }
+  const std::vector<LibrarySound>& sounds() const { return *sounds_; }
+  // The sounds as one set that outlives a later load for whoever still plays them.
+  const std::shared_ptr<const std::vector<LibrarySound>>& shared_sounds() const { return sounds_; }
+  int Count() const { return static_cast<int>(sounds_->size()); }
   // Empty until a file has been read.
   const std::string& FileName() const { return file_name_; }
 
  private:
-  std::vector<LibrarySound> sounds_;
+  // Never null. A load makes a new set rather than changing this one: voices made from the
+  // old set may go on reading it from the audio thread until they are attached anew.
+  std::shared_ptr<const std::vector<LibrarySound>> sounds_ = std::make_shared<const std::vector<LibrarySound>>();
   std::string file_name_;
 };
 

@@ -65,13 +65,19 @@ class MixerOutput final : public AudioOutput {
   MixerOutput(const MixerOutput&) = delete;
   MixerOutput& operator=(const MixerOutput&) = delete;
 
+  // Sounds nobody shares with us are copied once, into a set the voices own together.
   void attach(std::span<const LibrarySound> sounds) override {
+    attach_shared(std::make_shared<const std::vector<LibrarySound>>(sounds.begin(), sounds.end()));
+  }
+
+  void attach_shared(const std::shared_ptr<const std::vector<LibrarySound>>& sounds) override {
     release();
+    const std::size_t count = sounds ? sounds->size() : 0;
     std::vector<std::unique_ptr<StreamedVoice>> made;
-    made.reserve(sounds.size());
-    for (std::size_t index = 0; index < sounds.size(); ++index) {
+    made.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
       try {
-        made.push_back(std::make_unique<StreamedVoice>(sounds[index], output_rate_));
+        made.push_back(std::make_unique<StreamedVoice>(sounds, index, output_rate_));
       } catch (const AudioError& e) {
         throw AudioError("The audio output refused sound " + std::to_string(index) + ": " + e.what());
       }

@@ -26,10 +26,13 @@ Sint16 saturate(long value) {
 
 }  // namespace
 
-StreamedVoice::StreamedVoice(const LibrarySound& sound, int output_rate)
-    : frame_bytes_(sound.block_align == 0 ? 1 : sound.block_align), gain_(stereo_gain(sound.pan, sound.volume)) {
-  const std::size_t whole = sound.frame_count() * sound.block_align;
-  data_.assign(sound.data.begin(), sound.data.begin() + static_cast<std::ptrdiff_t>(whole));
+StreamedVoice::StreamedVoice(std::shared_ptr<const std::vector<LibrarySound>> sounds, std::size_t index,
+                             int output_rate)
+    : sounds_(std::move(sounds)) {
+  const LibrarySound& sound = sounds_->at(index);
+  frame_bytes_ = sound.block_align == 0 ? 1 : sound.block_align;
+  gain_ = stereo_gain(sound.pan, sound.volume);
+  data_ = std::span<const std::uint8_t>(sound.data).first(sound.frame_count() * sound.block_align);
   if (data_.empty()) return;
   // Sized once here, so the audio thread never allocates for it.
   scratch_.resize(static_cast<std::size_t>(pass_frames) * output_channels);

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/audio/sound_library.h"
@@ -21,9 +23,10 @@ namespace frost {
 // thread (cues) and the audio thread (mix).
 class StreamedVoice {
  public:
-  // Copies the sound's whole frames (the library may be read again while we play). Throws
-  // AudioError when SDL cannot convert from the sound's format to the output's.
-  StreamedVoice(const LibrarySound& sound, int output_rate);
+  // Plays sound `index` of the set, sharing its samples: the set lives as long as the voice,
+  // so a library read again meanwhile leaves what we play alone. Throws AudioError when SDL
+  // cannot convert from the sound's format to the output's.
+  StreamedVoice(std::shared_ptr<const std::vector<LibrarySound>> sounds, std::size_t index, int output_rate);
   ~StreamedVoice();
   StreamedVoice(const StreamedVoice&) = delete;
   StreamedVoice& operator=(const StreamedVoice&) = delete;
@@ -44,7 +47,8 @@ class StreamedVoice {
   void feed(int bytes);
   void mix_pass(Sint16* out, int frames);
 
-  std::vector<std::uint8_t> data_;
+  std::shared_ptr<const std::vector<LibrarySound>> sounds_;
+  std::span<const std::uint8_t> data_;  // the sound's whole frames, inside sounds_
   std::size_t frame_bytes_;
   StereoGain gain_;
   SDL_AudioStream* stream_ = nullptr;
