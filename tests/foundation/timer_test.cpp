@@ -85,5 +85,19 @@ TEST(Timer, AHandlerThatStopsAnotherDueTimerPreventsItsTick) {
   EXPECT_EQ(second_ticks, 0);
 }
 
+TEST(Timer, TheFireObserverSeesEachTickWithTheTimeItWasDue) {
+  Ticks t;
+  auto timer = t.make(100);
+  std::vector<std::pair<std::int64_t, std::int64_t>> seen;  // (due, now) before the handler
+  t.list.set_fire_observer([&](const TTimer&, std::int64_t due_ms) {
+    EXPECT_EQ(t.at.size(), seen.size()) << "the observer comes before the handler";
+    seen.push_back({due_ms, t.clock.now_ms()});
+  });
+  t.run_until(250);
+  t.clock.advance(80);  // the loop wakes 30 ms late for the third tick
+  t.list.fire_due([](TTimer& timer) { timer.OnTimer(&timer); });
+  EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, std::int64_t>>{{100, 100}, {200, 200}, {300, 330}}));
+}
+
 }  // namespace
 }  // namespace frost
