@@ -5,12 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/replay/replay_loop.h"
-#include "app/replay/replay_schedule.h"
-#include "app/replay/state_dump.h"
-#include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
+#include "app/replay/replay_window.h"
 
 namespace frost::soak {
 namespace {
@@ -22,17 +17,11 @@ struct FaultFound {};
 class SoakSession {
  public:
   SoakSession(const ReplayScript& script, InvariantCheck& check)
-      : script_(script),
-        check_(check),
-        schedule_(clock_, script.commands, [this] { look(); }),
-        host_(script.display_width, script.display_height) {
+      : script_(script), check_(check), window_(script, [this] { look(); }) {
     check_.new_window();
-    app_.Title = "Frostvale";
-    const std::uint32_t seed = script.seed;
-    form_ = std::make_unique<TMainForm>(app_, MainFormServices{random_, [seed] { return seed; }, open_silent_output});
-    form_->DGCAudio1->set_cue_observer([this](int slot, Cue cue) { cues_.push_back({slot, cue}); });
     // Count the game clock's ticks on the way to its own handler.
-    form_->TimerSpel->OnTimer = [this, tick = form_->TimerSpel->OnTimer](TObject* sender) {
+    TTimer* clock = window_.form().TimerSpel;
+    clock->OnTimer = [this, tick = clock->OnTimer](TObject* sender) {
       ++result_.clock_ticks;
       tick(sender);
     };
@@ -40,13 +29,13 @@ class SoakSession {
 
   SessionResult run() {
     try {
-      run_replay_loop(app_, *form_, schedule_);
+      window_.run();
       final_look_ = true;
       look();  // the last state, after the script's end or the window's closing
     } catch (const FaultFound&) {
-      form_->ModalBoxes().clear();
+      window_.form().ModalBoxes().clear();
     }
-    result_.virtual_ms = clock_.now_ms();
+    result_.virtual_ms = window_.now_ms();
     return std::move(result_);
   }
 
@@ -54,11 +43,11 @@ class SoakSession {
   // Every key and text command is followed by a dump command at the same moment.
   void look() {
     if (!final_look_) count_commands_up_to_this_look();
-    cues_.clear();
-    result_.fault = check_.check(*form_, app_);
+    window_.forget_cues();
+    result_.fault = check_.check(window_.form(), window_.app());
     if (result_.fault.empty()) return;
     std::ostringstream dump;
-    write_state_dump(dump, *form_, DumpMoment{clock_.now_ms(), random_.draws(), cues_, app_.shown_messages()});
+    window_.write_dump(dump);
     result_.fault_dump = dump.str();
     throw FaultFound{};
   }
@@ -79,13 +68,7 @@ class SoakSession {
   bool final_look_ = false;
   InvariantCheck& check_;
   SessionResult result_;
-  std::vector<CueCall> cues_;
-  VirtualClock clock_;
-  ReplaySchedule schedule_;
-  HeadlessHost host_;
-  TApplication app_{clock_, schedule_, host_};
-  Random random_;
-  std::unique_ptr<TMainForm> form_;
+  ReplayWindow window_;
 };
 
 }  // namespace
