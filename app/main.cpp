@@ -44,10 +44,11 @@ int play() {
     SteadyClock clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
     // screen before the form is built, and spares the player a jump from the design size.
-    SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce);
+    constexpr const char* kTitle = "Frostvale";
+    SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, kTitle);
     TApplication app(clock, backend, backend);
     app.set_measurer(&backend.measurer());
-    app.Title = "Frostvale";
+    app.Title = kTitle;
     if (const char* log = std::getenv("FROSTVALE_TICK_LOG")) app.LogTimerLateness("TimerSpel", log);  // bench/
     backend.set_icon(stored_picture("Icon"));
     Random random;

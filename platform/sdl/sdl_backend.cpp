@@ -34,8 +34,10 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
 
 SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-SdlBackend::SdlBackend(const Clock& clock, StartWindow start)
-    : clock_(clock), window_(start == StartWindow::MaximizedAtOnce ? open_early_window() : nullptr) {
+SdlBackend::SdlBackend(const Clock& clock, StartWindow start, const std::string& caption)
+    : clock_(clock),
+      window_(start == StartWindow::MaximizedAtOnce ? open_early_window(caption) : nullptr),
+      caption_(caption) {
   if (!window_) return;
   opened_early_ = true;
   set_up_window();
@@ -90,9 +92,9 @@ void SdlBackend::show(TForm& form) {
   }
 }
 
-WindowPtr SdlBackend::open_early_window() {
+WindowPtr SdlBackend::open_early_window(const std::string& caption) {
   const TRect area = usable_area(0);
-  WindowPtr window(SDL_CreateWindow("", area.left, area.top, area.width, area.height,
+  WindowPtr window(SDL_CreateWindow(caption.c_str(), area.left, area.top, area.width, area.height,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
   if (!window) throw SdlError(sdl_reason("cannot open the window"));
   // Black, the colour the form takes on activation, until its first frame is drawn.

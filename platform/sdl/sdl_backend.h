@@ -35,8 +35,10 @@ class SdlBackend final : public WindowHost, public EventSource {
 
   // Starts SDL's video subsystem and the fonts; throws SdlError or FontError. With
   // MaximizedAtOnce the window is on screen before the fonts are set up and the form is
-  // built, and the form shown in it hears that size and its activation first.
-  explicit SdlBackend(const Clock& clock, StartWindow start = StartWindow::AtFormSize);
+  // built, and the form shown in it hears that size and its activation first; it carries
+  // `caption` from the start, so the desktop names it while the form is still being built.
+  explicit SdlBackend(const Clock& clock, StartWindow start = StartWindow::AtFormSize,
+                      const std::string& caption = "");
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -69,7 +71,7 @@ class SdlBackend final : public WindowHost, public EventSource {
     ~VideoSubsystem();
   };
 
-  static WindowPtr open_early_window();
+  static WindowPtr open_early_window(const std::string& caption);
   void adopt_early_window();
   void open_window(int left, int top, int width, int height);
   void set_up_window();

@@ -2,7 +2,8 @@
 # of the test's own, the real program started in it, its window awaited and its end awaited.
 #   make_workdir <dat folder>             sets $workdir: a fresh folder with a dat link
 #   start_game [VAR=value...]             the program in $workdir, its output in $workdir/log
-#   wait_for_window <width> <height>      until the window is mapped at that size
+#   wait_for_window <width> <height>      until the window is mapped at that size; sets
+#                                         $wid and $geometry
 #   wait_for_exit <seconds>               until the program ends; sets $status
 
 make_workdir() {
@@ -16,9 +17,14 @@ start_game() {
   game=$!
 }
 
+# A slow machine (a sanitizer build on a busy one) may take many seconds to build the form,
+# so the wait is in seconds, and a window that never comes is reported with what the program
+# was doing. Sets $wid and $geometry.
+window_wait_seconds="${FROST_E2E_WINDOW_SECONDS:-60}"
 wait_for_window() {
-  local width="$1" height="$2" wid geometry
-  for _ in $(seq 1 400); do
+  local width="$1" height="$2" deadline=$((SECONDS + window_wait_seconds))
+  wid="" geometry=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
     wid="$(xdotool search --name '^Frostvale$' 2>/dev/null | head -n 1 || true)"
     if [ -n "$wid" ]; then
       geometry="$(xwininfo -id "$wid" 2>/dev/null || true)"
@@ -30,14 +36,33 @@ wait_for_window() {
     kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat "$workdir/log"; exit 1; }
     sleep 0.05
   done
-  echo "no Frostvale window of ${width}x${height} appeared"
+  echo "no Frostvale window of ${width}x${height} appeared within ${window_wait_seconds} s"
+  report_stuck_program
   exit 1
+}
+
+# What a program that is alive but not where it should be shows: the windows on the display,
+# its output so far and, where gdb is there, the stack of each of its threads.
+report_stuck_program() {
+  echo "windows on the display:"
+  xwininfo -root -tree 2>&1 | sed -n '1,40p'
+  echo "program output so far:"
+  cat "$workdir/log"
+  if command -v gdb >/dev/null && kill -0 "$game" 2>/dev/null; then
+    echo "program stacks:"
+    timeout 60 gdb -p "$game" -batch -nx \
+      -ex 'thread apply all bt 20' 2>&1 | grep -E '^(Thread|#)' | head -120
+  fi
 }
 
 wait_for_exit() {
   local limit="$1" deadline=$((SECONDS + $1))
   while kill -0 "$game" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "the program did not end within ${limit} s"; exit 1; }
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "the program did not end within ${limit} s"
+      report_stuck_program
+      exit 1
+    fi
     sleep 0.1
   done
   wait "$game" && status=0 || status=$?

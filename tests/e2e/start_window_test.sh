@@ -18,27 +18,9 @@ make_workdir "$(dirname "$program")/dat"
 trap 'stop_all; remove_workdir' EXIT
 
 # No sound device here: the dummy driver plays in real time and discards the output.
-(cd "$workdir" && SDL_AUDIODRIVER=dummy exec "$program") >"$workdir/log" 2>&1 &
-game=$!
-
-wid=""
-for _ in $(seq 1 200); do
-  wid="$(xdotool search --name '^Frostvale$' 2>/dev/null | head -n 1 || true)"
-  if [ -n "$wid" ]; then
-    geometry="$(xwininfo -id "$wid")"
-    w="$(awk '/Width:/ {print $2}' <<<"$geometry")"
-    h="$(awk '/Height:/ {print $2}' <<<"$geometry")"
-    state="$(awk '/Map State:/ {print $3}' <<<"$geometry")"
-    [ "$state" = "IsViewable" ] && [ "$w" = "$width" ] && [ "$h" = "$height" ] && break
-  fi
-  kill -0 "$game" 2>/dev/null || { echo "the program ended early:"; cat "$workdir/log"; exit 1; }
-  sleep 0.05
-done
-
-if [ -z "$wid" ]; then echo "no window named Frostvale appeared"; exit 1; fi
-echo "window $wid: ${w}x${h} $state"
-[ "$state" = "IsViewable" ] || { echo "the window is not mapped"; exit 1; }
-[ "$w" = "$width" ] && [ "$h" = "$height" ] || { echo "expected ${width}x${height}"; exit 1; }
+start_game SDL_AUDIODRIVER=dummy
+wait_for_window "$width" "$height"
+echo "window $wid: ${width}x${height}, mapped"
 # Borderless: the window manager-free X server shows no frame, so the client area is the
 # whole window and it starts at the display's corner.
 x="$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")"
@@ -52,9 +34,6 @@ fi
 
 # Esc on the intro screen ends the program, through a real key press on the window.
 xdotool key Escape
-for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$game" 2>/dev/null; then echo "the program did not end after Esc"; exit 1; fi
-wait "$game" && status=0 || status=$?
-game=""
+wait_for_exit 30
 echo "program ended with status $status"
 [ "$status" -eq 0 ] || { cat "$workdir/log"; exit 1; }

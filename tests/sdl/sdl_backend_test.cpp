@@ -75,6 +75,30 @@ TEST_F(SdlBackendTest, MaximizeResizesToTheDisplayAndTellsTheForm) {
   EXPECT_EQ(resize->height, usable.h);
 }
 
+// The desktop lists the window while the form is still being built: it is named from the
+// start, not only when the form is shown in it.
+TEST(SdlBackendEarlyWindow, IsOpenAtTheDisplaysSizeAndNamedBeforeTheFormIsShown) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SteadyClock clock;
+  SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, "Frostvale");
+  ASSERT_NE(backend.window(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(backend.window()), "Frostvale");
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(backend.window(), &width, &height);
+  EXPECT_EQ(width, usable.w);
+  EXPECT_EQ(height, usable.h);
+
+  TApplication app(clock, backend, backend);
+  TForm form("Form", app);
+  form.SetClientSize(320, 200);
+  form.SetCaption("Frostvale - paused");
+  app.Start(form);
+  EXPECT_STREQ(SDL_GetWindowTitle(backend.window()), "Frostvale - paused") << "the form's caption wins";
+  backend.close();
+}
+
 TEST_F(SdlBackendTest, PresentDrawsOnlyWhatChanged) {
   app.Start(form);
   drain();
