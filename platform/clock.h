@@ -10,13 +10,17 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::int64_t now_ms() const = 0;
+  // The same time to the microsecond, for a wait that must end close to a millisecond;
+  // now_ms() is this divided by 1,000 and truncated.
+  virtual std::int64_t now_us() const { return now_ms() * 1000; }
 };
 
 class SteadyClock final : public Clock {
  public:
-  std::int64_t now_ms() const override {
+  std::int64_t now_ms() const override { return now_us() / 1000; }
+  std::int64_t now_us() const override {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
   }
 };
 

@@ -3,7 +3,9 @@
 #include "platform/sdl/x11_error_guard.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <vector>
 
 #include "platform/display_scale.h"
@@ -19,6 +21,8 @@ namespace frost {
 namespace {
 
 constexpr int kIconSize = 32;
+// The last stretch before a deadline that is slept rather than left to SDL's wait.
+constexpr std::int64_t kFineWaitUs = 2000;
 
 }  // namespace
 
@@ -269,19 +273,24 @@ std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_
     if (!deadline_ms) {
       if (SDL_WaitEvent(&event) == 0) return std::nullopt;
     } else {
-      // The clock counts whole milliseconds and truncates, so deadline minus now is the
-      // remaining time rounded up: the wait never ends before the deadline.
-      const std::int64_t remaining = *deadline_ms - clock_.now_ms();
-      const int timeout_ms = static_cast<int>(std::clamp<std::int64_t>(remaining, 0, INT_MAX));
-      if (timeout_ms == 0) {
+      // SDL waits in whole milliseconds of its own, which may end a millisecond or more past
+      // ours: it waits only until a millisecond or two before the deadline, and the rest is
+      // slept to the microsecond, after a look for events. A tick is then late by the
+      // system's wake-up time alone.
+      const std::int64_t remaining_us = *deadline_ms * 1000 - clock_.now_us();
+      if (remaining_us <= 0) {
         if (SDL_PollEvent(&event) == 0) return std::nullopt;
+      } else if (remaining_us <= kFineWaitUs) {
+        if (SDL_PollEvent(&event) == 0) {
+          std::this_thread::sleep_for(std::chrono::microseconds(remaining_us));
+          return std::nullopt;
+        }
       } else {
-        const std::int64_t before = clock_.now_ms();
+        const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));
+        const std::int64_t before = clock_.now_us();
         if (SDL_WaitEventTimeout(&event, timeout_ms) == 0) {
-          // SDL counts its own milliseconds and may wake just short of ours: wait out the
-          // rest. A clock that did not move (a test's) is taken at its word.
-          const std::int64_t after = clock_.now_ms();
-          if (after > before && after < *deadline_ms) continue;
+          // A clock that did not move (a test's) is taken at its word.
+          if (clock_.now_us() > before) continue;
           return std::nullopt;
         }
       }

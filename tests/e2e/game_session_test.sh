@@ -212,13 +212,14 @@ echo "first run ended with status $status"
 audible() {
   local from="$1" to="$2" what="$3" rms
   # sox counts in frames of four bytes ("s" for samples per channel).
-  rms="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$workdir/mix.raw" -n \
+  rms="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$workdir/mix.raw" -n \
     trim "$((from / 4))s" "$(((to - from) / 4))s" stat 2>&1 | awk '/RMS +amplitude/ {print $3}')"
-  echo "$what: $(((to - from) / 176400)) s of output, RMS $rms"
+  echo "$what: $(((to - from) / 88200)) s of output, RMS $rms"
   awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "$what is not audible"
 }
-# 16-bit stereo at 44,100 Hz is 176,400 bytes a second; the first half second is skipped.
-audible 88200 "$intro_audio_end" "the intro music"
+# The game mixes 16-bit stereo at its sounds' own 22,050 Hz: 88,200 bytes a second. The first
+# half second is skipped.
+audible 44100 "$intro_audio_end" "the intro music"
 audible "$game_audio_start" "$game_audio_end" "the game"
 
 # --- A second start reads the table and shows it --------------------------------------------

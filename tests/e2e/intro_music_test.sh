@@ -27,9 +27,9 @@ game=""
 
 bytes=$(stat -c %s "$out/mix.raw")
 echo "mixed output: $bytes bytes"
-# 16-bit stereo at 44,100 Hz: at least two seconds of it.
-[ "$bytes" -gt $((2 * 44100 * 4)) ] || { echo "too little audio was mixed"; exit 1; }
-stats="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$out/mix.raw" -n trim 1 stat 2>&1)"
+# 16-bit stereo at the sounds' own 22,050 Hz: at least two seconds of it.
+[ "$bytes" -gt $((2 * 22050 * 4)) ] || { echo "too little audio was mixed"; exit 1; }
+stats="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$out/mix.raw" -n trim 1 stat 2>&1)"
 rms="$(awk '/RMS +amplitude/ {print $3}' <<<"$stats")"
 peak="$(awk '/Maximum amplitude/ {print $3}' <<<"$stats")"
 echo "intro music after the first second: RMS $rms, peak $peak"

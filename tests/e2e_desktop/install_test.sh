@@ -72,7 +72,8 @@ game=""
 [ -L "$XDG_DATA_HOME/frostvale/dat" ] || { echo "no dat link in the per-user folder"; exit 1; }
 [ ! -e "$prefix/share/frostvale/highscr.qwe" ] || { echo "the table landed in the installed data"; exit 1; }
 
-stats="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$out/mix.raw" -n trim 0.5 2 stat 2>&1)"
+# 16-bit stereo at the sounds' own 22,050 Hz.
+stats="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$out/mix.raw" -n trim 0.5 2 stat 2>&1)"
 rms="$(awk '/RMS +amplitude/ {print $3}' <<<"$stats")"
 echo "the installed game's intro music: RMS $rms"
 awk -v r="$rms" 'BEGIN { exit !(r > 0.03) }' || { echo "the installed game made no sound"; exit 1; }

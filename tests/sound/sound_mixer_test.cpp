@@ -65,6 +65,7 @@ class SoundMixer : public ::testing::Test {
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw"))
                      .string();
     settings_.device_name = recording_;
+    settings_.frequency_hz = output_rate;
   }
   void TearDown() override { std::filesystem::remove(recording_); }
 

@@ -142,7 +142,7 @@ class MixerOutput final : public AudioOutput {
 
   mutable std::mutex mutex_;  // the voices, between cues and the audio thread
   std::vector<std::unique_ptr<StreamedVoice>> voices_;
-  int output_rate_ = 44100;
+  int output_rate_ = MixerSettings{}.frequency_hz;
   std::atomic<bool> lost_{false};
 };
 
