@@ -30,6 +30,11 @@ struct Sample {
   unsigned long pixel;
 };
 
+// A window may be gone by the time we ask about it (a short-lived one of the program's, or
+// one of a program before it). Xlib's default handler would end the probe there and leave
+// the measured program running with nobody to stop it; the answer is simply not counted.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_probe: no X display\n");
     return 1;
   }
+  XSetErrorHandler(ignore_x_error);
   const Window root = DefaultRootWindow(display);
   const int screen_w = DisplayWidth(display, DefaultScreen(display));
   const int screen_h = DisplayHeight(display, DefaultScreen(display));

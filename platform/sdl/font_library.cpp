@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/sdl/font_rules.h"
+#include "platform/sdl/ttf_functions.h"
 
 namespace frost {
 namespace {
@@ -34,14 +35,14 @@ int int_of(FcPattern* pattern, const char* object, int fallback) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-  if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  if (ttf().Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   config_ = FcInitLoadConfig();
   if (config_ == nullptr) config_ = FcConfigCreate();
   if (config_ == nullptr ||
       !FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kFontRules), FcTrue) ||
       !FcConfigBuildFonts(config_)) {
     if (config_ != nullptr) FcConfigDestroy(config_);
-    TTF_Quit();
+    ttf().Quit();
     throw FontError("cannot set up fontconfig");
   }
 }
@@ -49,7 +50,7 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   fonts_.clear();  // fonts must close before SDL_ttf stops
   FcConfigDestroy(config_);
-  TTF_Quit();
+  ttf().Quit();
 }
 
 int FontLibrary::em_pixels(int font_height) {
@@ -95,14 +96,14 @@ TTF_Font* FontLibrary::open(const TFont& font) {
 
   for (const FontFace& face : faces(font.Name, font.Style)) {
     int em = em_pixels(font.Height);
-    FontPtr opened(TTF_OpenFontIndex(face.file.c_str(), em, face.index));
+    FontPtr opened(ttf().OpenFontIndex(face.file.c_str(), em, face.index));
     if (!opened) continue;
     if (font.Height > 0) {
       // A positive height is the whole cell, internal leading included: scale the em to fit.
-      const int cell = TTF_FontHeight(opened.get());
+      const int cell = ttf().FontHeight(opened.get());
       if (cell > 0 && cell != font.Height) {
         em = std::max(1, static_cast<int>(std::lround(double(em) * font.Height / cell)));
-        FontPtr resized(TTF_OpenFontIndex(face.file.c_str(), em, face.index));
+        FontPtr resized(ttf().OpenFontIndex(face.file.c_str(), em, face.index));
         if (resized) opened = std::move(resized);
       }
     }
@@ -110,7 +111,7 @@ TTF_Font* FontLibrary::open(const TFont& font) {
     if ((font.Style & fsBold) && !face.bold) synthetic |= TTF_STYLE_BOLD;
     if ((font.Style & fsItalic) && !face.italic) synthetic |= TTF_STYLE_ITALIC;
     if (font.Style & fsUnderline) synthetic |= TTF_STYLE_UNDERLINE;
-    TTF_SetFontStyle(opened.get(), synthetic);
+    ttf().SetFontStyle(opened.get(), synthetic);
     return fonts_.emplace(key, std::move(opened)).first->second.get();
   }
   throw FontError("no installed font for \"" + font.Name + "\" can be opened: " + TTF_GetError());
@@ -118,9 +119,9 @@ TTF_Font* FontLibrary::open(const TFont& font) {
 
 TPoint FontLibrary::text_size(const TFont& font, const std::string& text) {
   TTF_Font* opened = open(font);
-  if (text.empty()) return {0, TTF_FontHeight(opened)};
+  if (text.empty()) return {0, ttf().FontHeight(opened)};
   int width = 0, height = 0;
-  if (TTF_SizeUTF8(opened, text.c_str(), &width, &height) != 0) return {0, TTF_FontHeight(opened)};
+  if (ttf().SizeUTF8(opened, text.c_str(), &width, &height) != 0) return {0, ttf().FontHeight(opened)};
   return {width, height};
 }
 

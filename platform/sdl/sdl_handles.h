@@ -4,7 +4,7 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include "platform/sdl/ttf_functions.h"
 
 namespace frost {
 
@@ -18,7 +18,7 @@ struct CursorDeleter {
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
 };
 struct FontDeleter {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  void operator()(TTF_Font* f) const { ttf().CloseFont(f); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;

@@ -16,7 +16,7 @@ SDL_Surface* TextRenderer::render(const TFont& font, TColor color, const std::st
   if (auto found = renders_.find(key); found != renders_.end()) return found->second.get();
 
   const SDL_Color ink{red_of(color), green_of(color), blue_of(color), 255};
-  SurfacePtr drawn(TTF_RenderUTF8_Blended(fonts_.open(font), text.c_str(), ink));
+  SurfacePtr drawn(ttf().RenderUTF8_Blended(fonts_.open(font), text.c_str(), ink));
   if (!drawn) return nullptr;  // text that has no width (blanks only) draws nothing
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_BLEND);
   if (renders_.size() >= kRendersKept) renders_.clear();

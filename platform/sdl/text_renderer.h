@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/ttf_functions.h"
 
 namespace frost {
 
@@ -24,7 +25,7 @@ class TextRenderer {
   // nothing. The renderer owns the surface; it stays valid until the next call.
   SDL_Surface* render(const TFont& font, TColor color, const std::string& text);
   TPoint size(const TFont& font, const std::string& text) { return fonts_.text_size(font, text); }
-  int line_height(const TFont& font) { return TTF_FontHeight(fonts_.open(font)); }
+  int line_height(const TFont& font) { return ttf().FontHeight(fonts_.open(font)); }
   // Blends the text onto the target with its top-left corner at (x, y), inside the target's
   // clip rectangle.
   void draw(SDL_Surface* target, const TFont& font, TColor color, const std::string& text, int x, int y);

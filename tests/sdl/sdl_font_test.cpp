@@ -6,6 +6,7 @@
 
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/sdl_text_measurer.h"
+#include "platform/sdl/ttf_functions.h"
 
 namespace frost {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(SdlFonts, UnknownNameFallsBackToSomeInstalledFace) {
 TEST_F(SdlFonts, NegativeHeightIsThePixelSizeOfTheEm) {
   for (int height : {-13, -16, -32, -48}) {
     TTF_Font* opened = fonts().open(font("Comic Sans MS", height, fsBold | fsItalic));
-    const int ascent = TTF_FontAscent(opened);
+    const int ascent = ttf().FontAscent(opened);
     // The ascent of a Latin face lies near its em; far off means a wrong size unit.
     EXPECT_GE(ascent, -height * 7 / 10) << height;
     EXPECT_LE(ascent, -height * 13 / 10) << height;
@@ -85,7 +86,7 @@ TEST_F(SdlFonts, NegativeHeightIsThePixelSizeOfTheEm) {
     EXPECT_NEAR(digits.x, 10 * 0.6 * -height, 10 * 0.5) << height;
   }
   // A positive height is the whole line, leading included.
-  EXPECT_NEAR(TTF_FontHeight(fonts().open(font("Courier", 20))), 20, 1);
+  EXPECT_NEAR(ttf().FontHeight(fonts().open(font("Courier", 20))), 20, 1);
 }
 
 TEST_F(SdlFonts, MeasurerGivesTheDrawnTextSize) {

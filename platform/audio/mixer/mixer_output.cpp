@@ -3,7 +3,6 @@
 #include "platform/audio/mixer/mixer_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_error.h"
+#include "platform/audio/mixer/mixer_functions.h"
 #include "platform/audio/mixer/streamed_voice.h"
 
 namespace frost {
@@ -38,7 +38,7 @@ class MixerOutput final : public AudioOutput {
     // Only the rate may differ from what we ask: SDL converts to the device's format and
     // channel layout, so our chunks are always 16-bit stereo.
     const char* device = settings.device_name.empty() ? nullptr : settings.device_name.c_str();
-    if (Mix_OpenAudioDevice(settings.frequency_hz, AUDIO_S16SYS, output_channels,
+    if (mixer().OpenAudioDevice(settings.frequency_hz, AUDIO_S16SYS, output_channels,
                             settings.buffer_frames, device, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
       const std::string why = Mix_GetError();
       SDL_QuitSubSystem(sdl_subsystems);
@@ -47,17 +47,17 @@ class MixerOutput final : public AudioOutput {
     }
     int frequency = settings.frequency_hz, channels = output_channels;
     Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mixer().QuerySpec(&frequency, &format, &channels);
     output_rate_ = frequency;
-    Mix_AllocateChannels(0);
-    Mix_HookMusic(&MixerOutput::mix, this);
+    mixer().AllocateChannels(0);
+    mixer().HookMusic(&MixerOutput::mix, this);
     SDL_AddEventWatch(&MixerOutput::watch_events, this);
   }
 
   ~MixerOutput() override {
     SDL_DelEventWatch(&MixerOutput::watch_events, this);
-    Mix_HookMusic(nullptr, nullptr);  // waits for a mix under way
-    Mix_CloseAudio();
+    mixer().HookMusic(nullptr, nullptr);  // waits for a mix under way
+    mixer().CloseAudio();
     SDL_QuitSubSystem(sdl_subsystems);
     mixer_output_open = false;
   }
