@@ -12,7 +12,7 @@ struct MixerSettings {
   // The game's sounds are all stored at 22,050 Hz: an output at that rate plays them with
   // nothing to resample, which is most of what the audio thread would otherwise do.
   int frequency_hz = 22050;
-  int buffer_frames = 512;  // about 23 ms at 22,050 Hz: short enough for key clicks
+  int buffer_frames = 1024;  // 46 ms at 22,050 Hz
   // Empty for the system's default device. With SDL's disk driver this names the file
   // the mixed output is written to.
   std::string device_name;
