@@ -152,9 +152,12 @@ void TControl::Invalidate() {
 // Above a control lie the later siblings of its own layer, and for a graphic control every
 // windowed sibling too (the paint order of PaintOrder).
 bool TControl::covered_by_later_sibling(const TControl& parent, const TControl& node, const TRect& screen_rect) {
-  const auto covers = [&](const TControl* c) {
-    return c->visible_ && c->Opaque() && c->ScreenRect().contains(screen_rect);
-  };
+  // Siblings are compared in the parent's own coordinates: their bounds as they stand, with
+  // no walk up the parents for each of them. The form's children are placed on the screen
+  // as they are.
+  const TRect parent_screen = parent.parent_ ? parent.ScreenRect() : TRect{};
+  const TRect local = screen_rect.offset(-parent_screen.left, -parent_screen.top);
+  const auto covers = [&](const TControl* c) { return c->visible_ && c->bounds_.contains(local) && c->Opaque(); };
   const std::vector<TControl*>& siblings = parent.children_;
   for (std::size_t i = node.index_in_parent_ + 1; i < siblings.size(); ++i)
     if (siblings[i]->layer_ == node.layer_ && covers(siblings[i])) return true;
