@@ -59,6 +59,7 @@ run_case() {
   before="$(fingerprint)"
   start_game SDL_AUDIODRIVER=dummy
   wait_for_window "$width" "$height"
+  wait_until 30 intro_drawn "$shots/first-frame.ppm" || fail "$name: the intro did not show"
   # The intro: the same picture as in the first case, once the first frames are drawn.
   shows_intro() { shot intro && { [ -z "${intro_shot:-}" ] || same_as "$last" "$intro_shot" "$field"; }; }
   wait_until 10 shows_intro || fail "$name: the intro did not show"

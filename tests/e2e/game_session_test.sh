@@ -60,6 +60,7 @@ paused_box() {
 # --- The intro, with its music --------------------------------------------------------------
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$workdir/mix.raw"
 wait_for_window "$width" "$height"
+wait_until 30 intro_drawn "$shots/first-frame.ppm" || fail "the intro picture is not shown"
 # The first frames may still be on their way: wait for two equal screenshots in a row.
 shot start
 for _ in $(seq 1 40); do
@@ -225,6 +226,7 @@ audible "$game_audio_start" "$game_audio_end" "the game"
 # --- A second start reads the table and shows it --------------------------------------------
 start_game SDL_AUDIODRIVER=dummy
 wait_for_window "$width" "$height"
+wait_until 30 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
 wait_until 10 shows_intro || fail "the second start did not show the intro"
 xdotool key F2
 wait_until 10 shows_table || fail "F2 did not show the high-score panel after the restart"

@@ -5,6 +5,7 @@
 #   take_shot <file>                    the whole screen
 #   differing_pixels <a> <b> <region>
 #   bright_pixels <file> <region> [percent]
+#   intro_drawn <file>                  the first frame of the intro is on the screen
 #   falling_box <file>                  the piece over the empty top rows, in cells
 
 # The window fills the display and centres its panels: the playfield and the high-score panel
@@ -89,4 +90,14 @@ wait_until() {
 # The region's mean colour as "red green blue", each 0..255.
 mean_colour() {
   convert "$1" -crop "$2" +repage -scale 1x1\! -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:
+}
+
+# The window opens black before the form is built; its first frame of the intro is the frosted
+# orange picture. True once a screenshot into <file> shows it.
+#   intro_drawn <file>
+intro_drawn() {
+  local red green blue
+  take_shot "$1"
+  read -r red green blue <<<"$(mean_colour "$1" "$intro_panel")"
+  [ "$red" -gt 150 ] && [ "$red" -gt $((blue + 60)) ]
 }
