@@ -12,6 +12,13 @@
 
 namespace frost {
 
+namespace {
+
+// How soon a timer must be due for the repaint to wait for it.
+constexpr std::int64_t kRepaintAheadMs = 2;
+
+}  // namespace
+
 TApplication::TApplication(const Clock& clock, EventSource& events, WindowHost& host)
     : clock_(clock), events_(events), host_(host), timers_(clock) {}
 
@@ -31,8 +38,15 @@ void TApplication::Run(TForm& main_form) {
 }
 
 void TApplication::RunUntil(const std::function<bool()>& done) {
+  bool held_back = false;
   while (!done() && !(main_form_ && main_form_->Closed())) {
-    if (main_form_) host_.present(*main_form_);
+    // A repaint may take a millisecond or two. A timer due sooner than that fires first and
+    // its changes join the same repaint, rather than waiting for this one to finish; once
+    // only, so a run of close timers cannot keep the screen from being drawn.
+    const std::optional<std::int64_t> due = timers_.next_due_ms();
+    const bool timer_first = !held_back && due && *due - clock_.now_ms() <= kRepaintAheadMs;
+    if (main_form_ && !timer_first) host_.present(*main_form_);
+    held_back = timer_first;
     const std::optional<Event> event = events_.wait(timers_.next_due_ms());
     if (event)
       Dispatch(*event);
