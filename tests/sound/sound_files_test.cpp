@@ -64,6 +64,13 @@ TEST_F(SoundFiles, NothingReachesFullScale) {
     EXPECT_LT(peak_of(library_[slot]), 32767) << "slot " << slot << " clips";
 }
 
+// The output adds the sounds that play at once: an effect over the music must not clip.
+TEST_F(SoundFiles, AnEffectOverTheMusicStaysBelowFullScale) {
+  const int music_peak = std::max(peak_of(library_[9]), peak_of(library_[11]));
+  for (int slot : {0, 1, 3, 4, 7, 8})
+    EXPECT_LT(music_peak + peak_of(library_[static_cast<std::size_t>(slot)]), 32767) << "slot " << slot;
+}
+
 TEST_F(SoundFiles, EffectsStandOutOverTheMusicAndQuietSlotsAreQuiet) {
   const int music_peak = std::max(peak_of(library_[9]), peak_of(library_[11]));
   for (int slot : {0, 1, 3, 4, 7, 8}) {

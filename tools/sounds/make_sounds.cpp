@@ -24,10 +24,11 @@ using namespace frost;
 using namespace frost::sounds;
 
 constexpr int library_rate_hz = 22050;
-// Headroom by kind: music sits under the effects, which must cut through it.
-constexpr double music_peak = 0.6;
-constexpr double jingle_peak = 0.8;
-constexpr double effect_peak = 0.9;
+// Headroom by kind: music sits under the effects, which must cut through it, and the two
+// together stay below full scale, since the output adds whatever plays at once.
+constexpr double music_peak = 0.4;
+constexpr double jingle_peak = 0.5;
+constexpr double effect_peak = 0.55;
 
 LibrarySound mono16(const char* name, Signal signal, double peak) {
   normalise(signal, peak);
