@@ -12,9 +12,9 @@ class SharedLibraryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL_mixer and SDL_ttf bring some seventy libraries with them, every symbol bound at load:
-// linked as usual they cost a start-up about as long as SDL's own before the window can
-// appear. Opened this way they load while the window is already on screen.
+// SDL_mixer and SDL_ttf bring twenty-odd libraries of their own, every symbol bound at load:
+// linked as usual they held the window back by some 10 ms, half of what a bare SDL program
+// takes to show one. Opened this way they load while the window is already on screen.
 class SharedLibrary {
  public:
   // Throws SharedLibraryError naming the library and why it cannot be opened.
