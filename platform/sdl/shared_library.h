@@ -36,8 +36,6 @@ class SharedLibrary {
     pointer = function<Function>(name);
   }
 
-  const std::string& soname() const { return soname_; }
-
  private:
   void* address_of(const char* name) const;
 

@@ -72,8 +72,7 @@ done
 intro_shot="$(keep intro-ref)"
 read -r red green blue <<<"$(mean_colour "$intro_shot" "$intro_panel")"
 echo "intro picture: mean colour $red $green $blue"
-# The frosted orange picture with the key legend, not a black or blank window.
-[ "$red" -gt 150 ] && [ "$red" -gt $((blue + 60)) ] || fail "the intro picture is not shown"
+shows_intro_picture "$intro_shot" || fail "the intro picture is not shown"
 pause_caption_shown "$intro_shot" && fail "the pause caption shows on the intro"
 
 # --- F2 shows the table; OK (Enter) closes it -------------------------------------------------

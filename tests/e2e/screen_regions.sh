@@ -5,7 +5,8 @@
 #   take_shot <file>                    the whole screen
 #   differing_pixels <a> <b> <region>
 #   bright_pixels <file> <region> [percent]
-#   intro_drawn <file>                  the first frame of the intro is on the screen
+#   shows_intro_picture <file>          the screenshot shows the intro picture
+#   intro_drawn <file>                  a screenshot into <file> shows the intro
 #   falling_box <file>                  the piece over the empty top rows, in cells
 
 # The window fills the display and centres its panels: the playfield and the high-score panel
@@ -92,12 +93,14 @@ mean_colour() {
   convert "$1" -crop "$2" +repage -scale 1x1\! -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:
 }
 
-# The window opens black before the form is built; its first frame of the intro is the frosted
-# orange picture. True once a screenshot into <file> shows it.
-#   intro_drawn <file>
-intro_drawn() {
+# The intro's frosted orange picture with the key legend, not a black or blank window: true
+# when the screenshot <file> shows it.
+shows_intro_picture() {
   local red green blue
-  take_shot "$1"
   read -r red green blue <<<"$(mean_colour "$1" "$intro_panel")"
   [ "$red" -gt 150 ] && [ "$red" -gt $((blue + 60)) ]
 }
+
+# The window opens black before the form is built: true once a screenshot into <file> shows
+# the intro's first frame.
+intro_drawn() { take_shot "$1" && shows_intro_picture "$1"; }

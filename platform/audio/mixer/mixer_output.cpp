@@ -39,7 +39,7 @@ class MixerOutput final : public AudioOutput {
     // channel layout, so our chunks are always 16-bit stereo.
     const char* device = settings.device_name.empty() ? nullptr : settings.device_name.c_str();
     if (mixer().OpenAudioDevice(settings.frequency_hz, AUDIO_S16SYS, output_channels,
-                            settings.buffer_frames, device, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+                                settings.buffer_frames, device, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
       const std::string why = Mix_GetError();
       SDL_QuitSubSystem(sdl_subsystems);
       mixer_output_open = false;
