@@ -2,15 +2,10 @@
 // and the replacement that never leaves the folder without a complete table.
 #include "screens/high_score_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <system_error>
-#include <utility>
 #include <vector>
+
+#include "platform/stored_file.h"
 
 namespace frost {
 namespace {
@@ -39,56 +34,6 @@ std::optional<std::int32_t> decimal(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), last, value);
   if (text.empty() || error != std::errc() || end != last) return std::nullopt;
   return value;
-}
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closing can report a failed write-back, so the save asks for its result.
-  int close() { return ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
-
-[[noreturn]] void fail(const std::string& what) {
-  throw std::system_error(errno, std::generic_category(), what);
-}
-
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail(std::string("Cannot write ") + kHighScoreTempFile);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// Writes, flushes and closes a freshly created temporary file.
-void write_temp_file(std::string_view bytes) {
-  // A file left by an earlier save is removed rather than truncated, so that a link planted
-  // under its name never redirects the write to some other file.
-  if (::unlink(kHighScoreTempFile) != 0 && errno != ENOENT)
-    fail(std::string("Cannot remove the old ") + kHighScoreTempFile);
-  FileDescriptor temp(::open(kHighScoreTempFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!temp.valid()) fail(std::string("Cannot create ") + kHighScoreTempFile);
-  try {
-    write_all(temp.get(), bytes);
-    if (::fsync(temp.get()) != 0) fail(std::string("Cannot flush ") + kHighScoreTempFile);
-    if (temp.close() != 0) fail(std::string("Cannot close ") + kHighScoreTempFile);
-  } catch (...) {
-    ::unlink(kHighScoreTempFile);
-    throw;
-  }
 }
 
 }  // namespace
@@ -139,41 +84,11 @@ std::string write_high_score_file(const HighScoreTable& table) {
 }
 
 std::optional<std::string> load_high_score_bytes() {
-  // Non-blocking, so that a pipe under the file's name cannot hang the start.
-  FileDescriptor file(::open(HighScoreFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.valid()) return std::nullopt;
-  struct stat info{};
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-
-  std::string bytes;
-  std::array<char, 64 * 1024> chunk{};
-  int line_ends = 0;
-  while (line_ends < kFileLines) {
-    const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    const std::string_view piece(chunk.data(), static_cast<std::size_t>(got));
-    for (const char c : piece) line_ends += c == '\n';
-    bytes += piece;
-  }
-  return bytes;
+  return read_stored_file(HighScoreFile, static_cast<std::size_t>(kFileLines));
 }
 
 void replace_high_score_file(std::string_view bytes) {
-  write_temp_file(bytes);
-  if (::rename(kHighScoreTempFile, HighScoreFile) != 0) {
-    const int error = errno;
-    ::unlink(kHighScoreTempFile);
-    throw std::system_error(error, std::generic_category(),
-                            std::string("Cannot rename ") + kHighScoreTempFile + " to " + HighScoreFile);
-  }
-  // The rename itself reaches the disk with the folder; a failure here leaves a complete
-  // table either way, so it is not worth an error.
-  FileDescriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  replace_file(HighScoreFile, kHighScoreTempFile, bytes);
 }
 
 std::string HighScoreEntryLine(std::int32_t level, const std::string& score_text, std::int32_t points,
