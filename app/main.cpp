@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/replay/replay_runner.h"
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
+#include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/sdl_backend.h"
+#include "replay/replay_runner.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ std::uint32_t seed_from_clock() {
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
+// The window of a replay: the game's own, reading its pictures with SDL, no display needed.
+std::unique_ptr<frost::ControlWindow> make_replay_window(frost::TApplication& app, frost::WindowServices services) {
+  app.set_bitmap_reader(&frost::sdl_bitmap_reader());
+  return frost::MakeMainForm(app, std::move(services));
+}
+
 int play() {
   using namespace frost;
   try {
@@ -48,11 +55,12 @@ int play() {
     SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, kTitle);
     TApplication app(clock, backend, backend);
     app.set_measurer(&backend.measurer());
+    app.set_bitmap_reader(&sdl_bitmap_reader());
     app.Title = kTitle;
     if (const char* log = std::getenv("FROSTVALE_TICK_LOG")) app.LogTimerLateness("TimerSpel", log);  // bench/
-    backend.set_icon(stored_picture("Icon"));
+    backend.set_icon(stored_picture(sdl_bitmap_reader(), "Icon"));
     Random random;
-    TMainForm form(app, MainFormServices{random, seed_from_clock, [] { return open_mixer_output(); }});
+    TMainForm form(app, WindowServices{random, seed_from_clock, [] { return open_mixer_output(); }});
     // A pad's Start starts a game from the intro and pauses one in play.
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
     // FormActivate maximises the window anyway; opening it at that size spares the player
@@ -91,7 +99,7 @@ int main(int argc, char** argv) {
     if (args.size() < 2) return usage_error("--replay needs a FILE");
     if (args.size() > 2) return usage_error("unexpected \"" + args[2] + "\" after the replay file");
     try {
-      return frost::run_replay_file(args[1], std::cout, std::cerr);
+      return frost::run_replay_file(args[1], make_replay_window, std::cout, std::cerr);
     } catch (const std::exception& e) {
       std::cerr << "frostvale: the replay failed: " << e.what() << '\n';
       return 1;

@@ -10,14 +10,17 @@ namespace frost {
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(TApplication& app, MainFormServices services)
-    : TForm("MainForm", app), services_(std::move(services)) {
-  build_form(*this, main_form_definition(), handler_table(), stored_picture);
+TMainForm::TMainForm(TApplication& app, WindowServices services)
+    : ControlWindow(app, services.random), services_(std::move(services)) {
+  const BitmapReader& reader = app.bitmap_reader();
+  build_form(*this, main_form_definition(), handler_table(),
+             [&reader](std::string_view name) { return stored_picture(reader, name); });
   bind_components();
   OnDeactivate = [this](TObject* sender) { FormDeactivate(sender); };
   // The player opens the sound output with the window and starts from the three sounds
   // the description carries; the library file replaces them at the first activation.
   sound_library_.LoadFromBytes(find_embedded(stored_sounds(), "DGCSoundLib1"));
+  DGCSoundLib1 = &sound_library_;
   audio_ = std::make_unique<TDGCAudio>(services_.open_audio);
   DGCAudio1 = audio_.get();
   DGCAudio1->SetSoundLibrary(DGCSoundLib1);
@@ -27,6 +30,10 @@ TMainForm::TMainForm(TApplication& app, MainFormServices services)
 
 TMainForm::~TMainForm() {
   if (MainForm == this) MainForm = nullptr;
+}
+
+std::unique_ptr<ControlWindow> MakeMainForm(TApplication& app, WindowServices services) {
+  return std::make_unique<TMainForm>(app, std::move(services));
 }
 
 HandlerTable TMainForm::handler_table() {

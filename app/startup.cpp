@@ -31,22 +31,21 @@ void TMainForm::FormCreate(TObject*) {
 void TMainForm::FormActivate(TObject*) {
   // Each sound step is guarded by itself: a broken library file still lets the player be
   // attached, and the window closes after telling the player why.
-  try {
-    LoadSoundLibrary();
-  } catch (const std::exception&) {
-    Application().ShowMessage("SFX-error. Reinstall!");
-    Close();
-  }
-  try {
-    AttachSoundLibrary();
-  } catch (const std::exception&) {
-    Application().ShowMessage("SFX-error. Reinstall!");
-    Close();
-  }
+  GuardedSoundStep(&TMainForm::LoadSoundLibrary);
+  GuardedSoundStep(&TMainForm::AttachSoundLibrary);
   SetColor(clBlack);
   SetWindowState(TWindowState::wsMaximized);
   NewGame();
   TimerSpel->SetEnabled(false);
+}
+
+void TMainForm::GuardedSoundStep(void (TMainForm::*step)()) {
+  try {
+    (this->*step)();
+  } catch (const std::exception&) {
+    Application().ShowMessage("SFX-error. Reinstall!");
+    Close();
+  }
 }
 
 }  // namespace frost

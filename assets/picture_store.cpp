@@ -11,7 +11,6 @@
 #endif
 
 #include "assets/stored_pictures.h"
-#include "platform/bitmap_file.h"
 
 namespace frost {
 namespace {
@@ -37,10 +36,10 @@ void release_pages(std::span<const unsigned char> bytes) {
 
 }  // namespace
 
-TBitmap stored_picture(std::string_view name) {
+TBitmap stored_picture(const BitmapReader& reader, std::string_view name) {
   const auto bytes = find_embedded(stored_pictures(), name);
   if (bytes.empty()) throw std::logic_error("the program carries no picture named " + std::string(name));
-  TBitmap picture = decode_bitmap(bytes);
+  TBitmap picture = reader.decode(bytes);
   release_pages(bytes);
   return picture;
 }

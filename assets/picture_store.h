@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/bitmap_reader.h"
 
 namespace frost {
 
 // Throws std::logic_error when the program carries no picture of that name.
-TBitmap stored_picture(std::string_view name);
+TBitmap stored_picture(const BitmapReader& reader, std::string_view name);
 
 }  // namespace frost

@@ -1,13 +1,10 @@
 // key_handler.cpp: the keys that reach the window itself: the menu keys, the sideways steps,
 // the fast drop and the pause.
-#include "app/main_form.h"
+#include "control/control_window.h"
 
 namespace frost {
 namespace {
 
-// The game clock's interval doubles as its mode.
-constexpr int kFastDropInterval = 51;
-constexpr int kNoGameInterval = 1000;
 constexpr TKey kKeyP = 'P';
 
 }  // namespace
@@ -15,7 +12,7 @@ constexpr TKey kKeyP = 'P';
 // The first command whose key and condition hold is carried out; the order matters where
 // one key has two meanings (Up). Shift and Ctrl change nothing, and an auto-repeated key
 // simply comes again.
-void TMainForm::FormKeyDown(TObject* Sender, TKey& Key, TShiftState) {
+void ControlWindow::FormKeyDown(TObject* Sender, TKey& Key, TShiftState) {
   const bool intro = PanelIntro->Visible();
   const bool paused = Labelpause->Visible();
   const bool fast_drop = TimerSpel->Interval() == kFastDropInterval;
@@ -44,7 +41,7 @@ void TMainForm::FormKeyDown(TObject* Sender, TKey& Key, TShiftState) {
 
 // One column left (-1) or right (+1). Every shown block is asked, the wall before the cell
 // beside it, so a block at the wall never looks past the board's edge.
-void TMainForm::StepSideways(int columns) {
+void ControlWindow::StepSideways(int columns) {
   bool blocked = false;
   for (int k = 1; k <= kPieceBlocks; ++k) {
     const PieceBlock& block = FallingPiece[k];
@@ -55,7 +52,7 @@ void TMainForm::StepSideways(int columns) {
   }
   if (blocked) return;
 
-  DGCAudio1->Sound(7).Restart();
+  Sound(SoundSlot::Move).Restart();
   // Hidden blocks come along, past the edge if need be, so the piece keeps its shape for
   // the turn table. Each image moves from where it stands, not from its cell.
   for (int k = 1; k <= kPieceBlocks; ++k) {
@@ -67,20 +64,20 @@ void TMainForm::StepSideways(int columns) {
 
 // Down: the clock ticks every 51 ms until Up, the landing or the next spawn. With the fall
 // interval already at 50 or 40 this slows the piece down; that is how the game plays.
-void TMainForm::StartFastDrop() {
-  DGCAudio1->Sound(7).Restart();
+void ControlWindow::StartFastDrop() {
+  Sound(SoundSlot::Move).Restart();
   TimerSpel->SetInterval(kFastDropInterval);
 }
 
 // Up during a fast drop: back to the normal pace, and the piece is not turned this time.
-void TMainForm::EndFastDrop() {
+void ControlWindow::EndFastDrop() {
   TimerSpel->SetInterval(FallInterval);
-  DGCAudio1->Sound(8).Restart();
+  Sound(SoundSlot::Turn).Restart();
 }
 
 // Only the game clock stops: the pop-up and the music timers run on, and the interval is
 // kept, so a fast drop goes on after the resume. Without a game there is nothing to pause.
-void TMainForm::PauseOrResume() {
+void ControlWindow::PauseOrResume() {
   if (TimerSpel->Interval() == kNoGameInterval) return;
   if (!Labelpause->Visible()) {
     TimerSpel->SetEnabled(false);

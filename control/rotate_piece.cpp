@@ -2,7 +2,7 @@
 #include <array>
 #include <optional>
 
-#include "app/main_form.h"
+#include "control/control_window.h"
 #include "control/turn_table.h"
 
 namespace frost {
@@ -28,7 +28,7 @@ std::optional<int> turn_target(const PieceBlock& block, const BlockMove& move) {
 
 }  // namespace
 
-void TMainForm::RotatePiece() {
+void ControlWindow::RotatePiece() {
   const TurnRow* turn = turn_row(FallingPiece[1].shape);
   if (turn == nullptr) return;  // the square, the single block, the plus and the snowballs
   if (guard_refuses(turn->guard, FallingPiece)) return;
@@ -49,7 +49,7 @@ void TMainForm::RotatePiece() {
     new_cell[k] = *target;
   }
 
-  DGCAudio1->Sound(8).Restart();
+  Sound(SoundSlot::Turn).Restart();
   for (int k = 1; k <= kPieceBlocks; ++k) {
     PieceBlock& block = FallingPiece[k];
     const bool follows_block2 = !block.InFlight() && turn->moves[k - 1].takes_block2_cell;

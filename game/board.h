@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game_clock_modes.h"
 #include "platform/bitmap.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -84,7 +85,7 @@ struct GameModel {
   FallingPieceBlocks FallingPiece;
   std::uint8_t NewPieceNeeded = 0;  // 1: the next tick spawns
   std::uint8_t BonusActive = 0;     // 1: the piece in flight, or the next one, is a bonus piece
-  std::int32_t FallInterval = 350;  // ms per row while falling normally
+  std::int32_t FallInterval = kNewGameFallInterval;  // ms per row while falling normally
   ShapeCode NextShape = 50;         // shown in the preview
 };
 

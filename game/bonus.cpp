@@ -1,11 +1,11 @@
 // bonus.cpp: the bonus piece's bookkeeping and its strikes on what lies below it.
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 
-void TMainForm::BonusBookkeeping() {
-  // Snowballs fall at least every 150 ms; a faster interval (fast drop, late levels) stays.
-  if (TimerSpel->Interval() > 150) TimerSpel->SetInterval(150);
+void GameWindow::BonusBookkeeping() {
+  // A faster interval (fast drop, late levels) stays.
+  if (TimerSpel->Interval() > kBonusInterval) TimerSpel->SetInterval(kBonusInterval);
   BonusActive = 0;
   NewPieceNeeded = 1;
   for (int k = 1; k <= kPieceBlocks; ++k) {
@@ -17,8 +17,8 @@ void TMainForm::BonusBookkeeping() {
   }
 }
 
-// Each snowball resting on a block strikes it and melts; the rest fall on.
-void TMainForm::BonusStrikes(int& CanFall) {
+bool GameWindow::BonusStrikes() {
+  bool struck_any = false;
   NewPieceNeeded = 1;
   for (int k = 1; k <= kPieceBlocks; ++k) {
     PieceBlock& block = FallingPiece[k];
@@ -27,7 +27,7 @@ void TMainForm::BonusStrikes(int& CanFall) {
     BoardCell& struck = Board[struck_index];
     if (!struck.Occupied()) continue;
 
-    DGCAudio1->Sound(4).Restart();
+    Sound(SoundSlot::BonusHit).Restart();
     auto remove_for = [&](int points) {
       EmptyCell(struck);
       AddToCaption(*Point, points);
@@ -46,10 +46,11 @@ void TMainForm::BonusStrikes(int& CanFall) {
       case skUN: remove_for(100); break;
     }
     block.image->Hide();
-    CanFall = 1;
+    struck_any = true;
     BonusActive = 1;
     NewPieceNeeded = 0;
   }
+  return struck_any;
 }
 
 }  // namespace frost

@@ -1,13 +1,13 @@
 // game_clock.cpp: the game clock: one row per tick, the landing with its score, the lock,
 // the top-row game over, and the full rows with their level and speed.
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 
-void TMainForm::TimerSpelTimer(TObject*) {
+void GameWindow::TimerSpelTimer(TObject*) {
   if (NewPieceNeeded == 1) SpawnPiece();
 
-  int CanFall = 1;
+  bool can_fall = true;
   for (int k = 1; k <= kPieceBlocks; ++k) {
     PieceBlock& block = FallingPiece[k];
     if (!block.InFlight()) continue;
@@ -16,16 +16,16 @@ void TMainForm::TimerSpelTimer(TObject*) {
       if (BonusActive == 1)
         block.image->Hide();
       else
-        CanFall = 0;
+        can_fall = false;
     } else if (Board[block.cell + kBoardColumns].Occupied()) {
-      CanFall = 0;
+      can_fall = false;
     }
   }
 
   if (BonusActive == 1) BonusBookkeeping();
-  if (CanFall == 0 && BonusActive == 1) BonusStrikes(CanFall);
+  if (!can_fall && BonusActive == 1) can_fall = BonusStrikes();
 
-  if (CanFall == 1) {
+  if (can_fall) {
     // Hidden blocks move along, so the piece keeps its shape for the turn table.
     for (int k = 1; k <= kPieceBlocks; ++k) {
       PieceBlock& block = FallingPiece[k];
@@ -38,11 +38,12 @@ void TMainForm::TimerSpelTimer(TObject*) {
   WanderMarkers();
 }
 
-void TMainForm::LandPiece() {
-  DGCAudio1->Sound(3).Restart();
+void GameWindow::LandPiece() {
+  Sound(SoundSlot::PieceLands).Restart();
   const std::int32_t level = caption_number(LevelText->Caption());
   AddToCaption(*Point, level + 3);
-  // The pop-up says level + 1 although level + 3 was added: the design shows it so.
+  // The pop-up says level + 1 although level + 3 was added: the number shown and the number
+  // scored part here, and players know the game by it, so it stays.
   ShowPointsPopup(std::to_string(level + 1), f[3]->Top(), f[3]->Left());
   NewPieceNeeded = 1;
   TimerSpel->SetInterval(FallInterval);  // also ends a fast drop
@@ -54,32 +55,36 @@ void TMainForm::LandPiece() {
     FillCell(Board[block.cell], block.image->Picture(), block.special);
     if (block.cell <= kBoardColumns && NewPieceNeeded == 1) {
       NewPieceNeeded = 0;  // so the other top-row blocks do not end the game again
-      TimerSpel->SetInterval(1000);
-      TimerSpel->SetEnabled(false);
-      DGCAudio1->Sound(9).Stop();
+      StopGameClock();
+      Sound(SoundSlot::GameMusic).Stop();
       TimerStartMusic->SetEnabled(true);
-      DGCAudio1->Sound(10).Restart();
+      Sound(SoundSlot::GameOverTune).Restart();
       GameOver();
     }
   }
   ScanFullRows();
 }
 
-void TMainForm::ScanFullRows() {
+void GameWindow::StopGameClock() {
+  TimerSpel->SetInterval(kNoGameInterval);
+  TimerSpel->SetEnabled(false);
+}
+
+void GameWindow::ScanFullRows() {
   for (int row = 0; row < kBoardRows; ++row) {
     const int first = cell_index(row, 0);
     bool full = true;
     for (int n = first; n < first + kBoardColumns; ++n) full = full && Board[n].Occupied();
     if (!full) continue;
 
-    DGCAudio1->Sound(1).Restart();
-    DGCAudio1->Sound(3).Restart();
+    Sound(SoundSlot::RowCleared).Restart();
+    Sound(SoundSlot::PieceLands).Restart();
     BonusActive = 1;
     AddToCaption(*LevelText, 1);
     const std::int32_t level = caption_number(LevelText->Caption());
     AddToCaption(*Point, 100 + level);
     ShowPointsPopup(std::to_string(level + 100), f[3]->Top(), f[3]->Left());
-    if (FallInterval > 40) FallInterval -= 10;
+    if (FallInterval > kFastestFallInterval) FallInterval -= kFallIntervalStep;
 
     for (int n = first; n < first + kBoardColumns; ++n) {
       EmptyCell(Board[n]);

@@ -1,6 +1,6 @@
 // new_game.cpp: the set-up of a new game: score, level and speed back to their start, an
 // empty board, and random rows at the bottom unless the attract mode is running.
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 namespace {
@@ -15,14 +15,14 @@ int bottom_row_picture(int r) {
 
 }  // namespace
 
-void TMainForm::NewGame() {
+void GameWindow::NewGame() {
   Labelpause->Hide();
   NextShape = 50;
   BonusActive = 1;  // every game opens with snowballs, then the single block
   VisaPoint->SetTop(-40);
   LevelText->SetCaption("1");
   Point->SetCaption("0");
-  FallInterval = 350;
+  FallInterval = kNewGameFallInterval;
   FocusControl(nullptr);
   NewPieceNeeded = 1;
   for (int n = 1; n <= kBoardCells; ++n) {

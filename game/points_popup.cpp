@@ -1,9 +1,9 @@
 // points_popup.cpp: the label of points just won, floated away by TimerScore.
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 
-void TMainForm::ShowPointsPopup(const std::string& text, int top, int left) {
+void GameWindow::ShowPointsPopup(const std::string& text, int top, int left) {
   VisaPoint->SetCaption(text);
   VisaPoint->SetFontSize(20);
   TimerScore->SetEnabled(true);

@@ -1,11 +1,11 @@
 // spawn.cpp: the spawn step: a bonus piece or the announced piece at the top of the board,
 // the next piece drawn and shown in the preview.
-#include "app/main_form.h"
+#include "game/game_window.h"
 #include "game/spawn_layout.h"
 
 namespace frost {
 
-TImage* TMainForm::SpecialImage(SpecialKind kind) const {
+TImage* GameWindow::SpecialImage(SpecialKind kind) const {
   switch (kind) {
     case skS: return ImgS;
     case skC: return ImgC;
@@ -17,15 +17,15 @@ TImage* TMainForm::SpecialImage(SpecialKind kind) const {
   return nullptr;
 }
 
-void TMainForm::SpawnPiece() {
+void GameWindow::SpawnPiece() {
   NewPieceNeeded = 0;
   TimerSpel->SetInterval(FallInterval);  // also ends a fast drop
   if (random().Draw(10) < 2) BonusActive = 1;
   if (BonusActive == 1) {
     // The piece announced in the preview waits until the snowballs are used up.
     imgcloudbonus->Show();
-    DGCAudio1->Sound(0).Restart();
-    DGCAudio1->Sound(3).Restart();
+    Sound(SoundSlot::BonusArrives).Restart();
+    Sound(SoundSlot::PieceLands).Restart();
     LayOutPiece(0);
     return;
   }
@@ -37,7 +37,7 @@ void TMainForm::SpawnPiece() {
 }
 
 // The preview shows the piece at double size, placed from its spawn position.
-void TMainForm::DrawPreview(ShapeCode shape) {
+void GameWindow::DrawPreview(ShapeCode shape) {
   const SpawnRow row = spawn_row(shape).value();
   for (int k = 1; k <= kPieceBlocks; ++k) s[k]->Hide();
   for (int k = 1; k <= kPieceBlocks; ++k) {
@@ -49,7 +49,7 @@ void TMainForm::DrawPreview(ShapeCode shape) {
   }
 }
 
-void TMainForm::LayOutPiece(ShapeCode shape) {
+void GameWindow::LayOutPiece(ShapeCode shape) {
   const SpawnRow row = spawn_row(shape).value();
   for (int k = 1; k <= kPieceBlocks; ++k) {
     PieceBlock& block = FallingPiece[k];

@@ -1,12 +1,12 @@
 // wandering.cpp: the markers that move across the board on their own at every tick.
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 
 // The walk goes up through the indices in place, so a marker that stepped right or down is
 // met again and may step once more; one that stepped left or up is not. Cell 616 is never
 // visited.
-void TMainForm::WanderMarkers() {
+void GameWindow::WanderMarkers() {
   for (int n = 1; n < kBoardCells; ++n) {
     const int r = random().Draw(5);
     const int row = row_of(n);

@@ -31,6 +31,11 @@ void TApplication::Start(TForm& main_form) {
   host_.set_caption(main_form.Caption());
 }
 
+const BitmapReader& TApplication::bitmap_reader() const {
+  if (!bitmap_reader_) throw BitmapError("no bitmap reader was given to the application");
+  return *bitmap_reader_;
+}
+
 void TApplication::Run(TForm& main_form) {
   Start(main_form);
   RunUntil([] { return false; });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_reader.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/modal_box.h"
@@ -30,6 +31,9 @@ class TApplication {
   WindowHost& host() { return host_; }
   TextMeasurer& measurer() { return *measurer_; }
   void set_measurer(TextMeasurer* m) { measurer_ = m ? m : &approximate_; }
+  // Throws BitmapError while the program has given none.
+  const BitmapReader& bitmap_reader() const;
+  void set_bitmap_reader(const BitmapReader* reader) { bitmap_reader_ = reader; }
 
   // Shows the main form, lets it activate and runs the loop until it closes.
   void Run(TForm& main_form);
@@ -68,6 +72,7 @@ class TApplication {
   TimerList timers_;
   ApproximateTextMeasurer approximate_;
   TextMeasurer* measurer_ = &approximate_;
+  const BitmapReader* bitmap_reader_ = nullptr;
   TForm* main_form_ = nullptr;
   std::vector<std::string> shown_messages_;
 };

@@ -1,7 +1,9 @@
 // image.cpp: TImage: picture assignment by copy, bitmap files, transparency and stretching.
 #include "platform/image.h"
 
-#include "platform/bitmap_file.h"
+#include "platform/application.h"
+#include "platform/bitmap_reader.h"
+#include "platform/form.h"
 
 namespace frost {
 
@@ -13,8 +15,10 @@ void TImage::SetPicture(const TBitmap& picture) {
 }
 
 void TImage::LoadFromFile(const std::string& path) {
+  TForm* form = Form();
+  if (!form) throw BitmapError("cannot load \"" + path + "\" into an image that is on no form");
   // Decode first: a missing or broken file leaves the old picture in place.
-  SetPicture(load_bitmap_file(path));
+  SetPicture(form->Application().bitmap_reader().load_file(path));
 }
 
 void TImage::SetAutoSize(bool v) {

@@ -41,8 +41,8 @@ std::optional<std::int32_t> decimal(std::string_view text) {
 HighScoreTable default_high_score_table() {
   HighScoreTable table;
   for (int rank = 1; rank <= kHighScoreRanks; ++rank) {
-    table.numbers[2 * rank - 1] = 1;
-    table.numbers[2 * rank] = 0;
+    rank_level(table.numbers, rank) = 1;
+    rank_points(table.numbers, rank) = 0;
   }
   return table;
 }
@@ -62,8 +62,8 @@ HighScoreTable read_high_score_file(std::string_view bytes) {
     const auto level = decimal(*level_line);
     const auto points = decimal(*points_line);
     if (!level || !points) continue;
-    table.numbers[2 * rank - 1] = *level;
-    table.numbers[2 * rank] = *points;
+    rank_level(table.numbers, rank) = *level;
+    rank_points(table.numbers, rank) = *points;
   }
   for (int rank = 1; rank <= kHighScoreRanks; ++rank)
     if (const auto item = line(kNumberLines + rank)) table.items[rank - 1] = std::string(*item);

@@ -16,10 +16,17 @@ inline constexpr const char* kHighScoreTempFile = "highscr.$$$";
 
 inline constexpr int kHighScoreRanks = 9;
 
+// Level and points of every rank, in the file's order: rank r has its level at [2r - 1] and
+// its points at [2r]; [0] is unused.
+using HighScoreNumberArray = std::array<std::int32_t, 2 * kHighScoreRanks + 1>;
+
+constexpr std::int32_t& rank_level(HighScoreNumberArray& numbers, int rank) { return numbers[2 * rank - 1]; }
+constexpr std::int32_t& rank_points(HighScoreNumberArray& numbers, int rank) { return numbers[2 * rank]; }
+constexpr std::int32_t rank_level(const HighScoreNumberArray& numbers, int rank) { return numbers[2 * rank - 1]; }
+constexpr std::int32_t rank_points(const HighScoreNumberArray& numbers, int rank) { return numbers[2 * rank]; }
+
 struct HighScoreTable {
-  // Same positions as TMainForm::HighScoreNumbers: rank r has its level at [2r - 1] and its
-  // points at [2r]; [0] is unused.
-  std::array<std::int32_t, 2 * kHighScoreRanks + 1> numbers{};
+  HighScoreNumberArray numbers{};
   // The lines of ranks 1 to 9 as the file stores them: one Windows-1252 byte per character,
   // without the line end.
   std::array<std::string, kHighScoreRanks> items;

@@ -5,23 +5,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_form.h"
 #include "platform/window_host.h"
 #include "screens/high_score_file.h"
+#include "screens/screens_window.h"
 #include "screens/windows_1252.h"
 
 namespace frost {
 namespace {
 
 // Rank r beats rank s on level first, then on points; a tie beats nothing.
-bool ranks_above(const std::array<std::int32_t, 19>& numbers, int r, int s) {
-  const std::int32_t level_r = numbers[2 * r - 1], level_s = numbers[2 * s - 1];
-  return level_r > level_s || (level_r == level_s && numbers[2 * r] > numbers[2 * s]);
+bool ranks_above(const HighScoreNumberArray& numbers, int r, int s) {
+  const std::int32_t level_r = rank_level(numbers, r), level_s = rank_level(numbers, s);
+  return level_r > level_s || (level_r == level_s && rank_points(numbers, r) > rank_points(numbers, s));
 }
 
 }  // namespace
 
-void TMainForm::LoadHighScores() {
+void ScreensWindow::LoadHighScores() {
   const std::optional<std::string> bytes = load_high_score_bytes();
   if (!bytes) {
     // No table yet, or none we may read: the list keeps its dots until the first entry.
@@ -35,15 +35,16 @@ void TMainForm::LoadHighScores() {
   HighList->SetItems(std::move(items));
 }
 
-void TMainForm::GameOver() {
-  TimerSpel->SetInterval(1000);
+void ScreensWindow::GameOver() {
+  TimerSpel->SetInterval(kNoGameInterval);
   HighPanel->Show();
   const std::int32_t P = caption_number(Point->Caption());
   GameOverLevel = caption_number(LevelText->Caption());
-  const std::int32_t level9 = HighScoreNumbers[17], points9 = HighScoreNumbers[18];
+  const std::int32_t level9 = rank_level(HighScoreNumbers, kHighScoreRanks);
+  const std::int32_t points9 = rank_points(HighScoreNumbers, kHighScoreRanks);
   const bool qualifies = GameOverLevel > level9 || (GameOverLevel == level9 && P > points9);
   if (qualifies) {
-    DGCAudio1->Sound(12).Restart();
+    Sound(SoundSlot::NewHighScore).Restart();
     // Until Enter ends the entry, the edit box is the only way on.
     PanelOK->Hide();
     Hightext->SetEnabled(true);
@@ -52,16 +53,16 @@ void TMainForm::GameOver() {
     ImageQuit->SetEnabled(false);
   } else {
     FocusControl(Buttonok);
-    DGCAudio1->Sound(8).Restart();
+    Sound(SoundSlot::Turn).Restart();
   }
 }
 
-void TMainForm::HightextKeyDown(TObject*, TKey& Key, TShiftState) {
+void ScreensWindow::HightextKeyDown(TObject*, TKey& Key, TShiftState) {
   if (Key != VK_RETURN) return;
   const std::string score = Point->Caption();
   const std::int32_t P = caption_number(score);
-  HighScoreNumbers[17] = GameOverLevel;
-  HighScoreNumbers[18] = P;
+  rank_level(HighScoreNumbers, kHighScoreRanks) = GameOverLevel;
+  rank_points(HighScoreNumbers, kHighScoreRanks) = P;
   // The file holds one Windows-1252 byte per character: the list shows the name as it will be
   // stored, so a restart shows the table just as it stands now.
   const std::string line = HighScoreEntryLine(GameOverLevel, score, P, Hightext->Text());
@@ -72,8 +73,8 @@ void TMainForm::HightextKeyDown(TObject*, TKey& Key, TShiftState) {
   std::vector<std::string> items = HighList->Items();
   for (int r = kHighScoreRanks; r >= 2; --r) {
     if (!ranks_above(HighScoreNumbers, r, r - 1)) continue;
-    std::swap(HighScoreNumbers[2 * r - 1], HighScoreNumbers[2 * r - 3]);
-    std::swap(HighScoreNumbers[2 * r], HighScoreNumbers[2 * r - 2]);
+    std::swap(rank_level(HighScoreNumbers, r), rank_level(HighScoreNumbers, r - 1));
+    std::swap(rank_points(HighScoreNumbers, r), rank_points(HighScoreNumbers, r - 1));
     std::swap(items[static_cast<std::size_t>(r - 1)], items[static_cast<std::size_t>(r - 2)]);
   }
   HighList->SetItems(std::move(items));
@@ -101,7 +102,7 @@ void TMainForm::HightextKeyDown(TObject*, TKey& Key, TShiftState) {
   if (save_error) std::rethrow_exception(save_error);
 }
 
-void TMainForm::SaveHighScores() {
+void ScreensWindow::SaveHighScores() {
   HighScoreTable table;
   table.numbers = HighScoreNumbers;
   const std::vector<std::string>& items = HighList->Items();
@@ -110,7 +111,7 @@ void TMainForm::SaveHighScores() {
   replace_high_score_file(write_high_score_file(table));
 }
 
-void TMainForm::TimerHighTimer(TObject*) {
+void ScreensWindow::TimerHighTimer(TObject*) {
   // Label13 ... Label21 are ranks 1 to 9; the white one is the highlight.
   if (Label[21]->Font().Color == clWhite) {
     Label[21]->SetFontColor(clGray);

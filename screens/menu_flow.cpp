@@ -1,8 +1,8 @@
 // menu_flow.cpp: moving between the intro, a game and the high-score screen, and the timers
 // that animate them. The screen is never stored anywhere: which panels show, the game clock's
 // state and the focus together say where the player is, and other handlers read them so.
-#include "app/main_form.h"
 #include "platform/audio/audio_error.h"
+#include "screens/screens_window.h"
 
 namespace frost {
 namespace {
@@ -15,16 +15,16 @@ constexpr int kPopupSmallestSize = 8;
 }  // namespace
 
 // Starts a game from the intro.
-void TMainForm::ImageStartClick(TObject*) {
+void ScreensWindow::ImageStartClick(TObject*) {
   // While a name is being typed the table is not finished with: no new game over it.
   if (!PanelOK->Visible()) return;
   PanelIntro->Hide();
-  DGCAudio1->Sound(10).Stop();
-  DGCAudio1->Sound(11).Stop();
+  Sound(SoundSlot::GameOverTune).Stop();
+  Sound(SoundSlot::IntroMusic).Stop();
   // The first tick comes after the previous game's interval; the first spawn then sets the
   // new game's own.
   TimerSpel->SetInterval(FallInterval);
-  DGCAudio1->Sound(2).Play();
+  Sound(SoundSlot::GameStart).Play();
   // The attract mode must be off before the new-game set-up, or the board stays empty.
   TimerCool->SetEnabled(false);
   TimerStartMusic->SetEnabled(false);
@@ -34,12 +34,9 @@ void TMainForm::ImageStartClick(TObject*) {
 }
 
 // Leaves a game for the intro, or ends the program from the intro.
-void TMainForm::ImageQuitClick(TObject*) {
-  TimerSpel->SetInterval(1000);
-  TimerSpel->SetEnabled(false);
-  DGCAudio1->Sound(9).Stop();
-  DGCAudio1->Sound(11).Play();
-  TimerStartMusic->SetEnabled(false);
+void ScreensWindow::ImageQuitClick(TObject*) {
+  StopGameClock();
+  BringBackIntroMusic();
   if (PanelIntro->Visible())
     Close();
   else
@@ -47,7 +44,7 @@ void TMainForm::ImageQuitClick(TObject*) {
 }
 
 // Shows the high-score table over the intro, or takes it away.
-void TMainForm::ImageHighClick(TObject*) {
+void ScreensWindow::ImageHighClick(TObject*) {
   if (!HighPanel->Visible()) {
     HighPanel->Show();
     // Keys now press OK and nothing else until the table goes.
@@ -58,35 +55,38 @@ void TMainForm::ImageHighClick(TObject*) {
 }
 
 // Leaves the table: back to the intro it was opened from, or to the intro after a game.
-void TMainForm::ButtonokClick(TObject*) {
+void ScreensWindow::ButtonokClick(TObject*) {
   HighPanel->Hide();  // the window takes the focus back
   if (PanelIntro->Visible()) return;
-  TimerSpel->SetInterval(1000);
-  TimerSpel->SetEnabled(false);
-  DGCAudio1->Sound(10).Stop();
-  DGCAudio1->Sound(9).Stop();
-  DGCAudio1->Sound(11).Play();
-  TimerStartMusic->SetEnabled(false);
+  StopGameClock();
+  Sound(SoundSlot::GameOverTune).Stop();
+  BringBackIntroMusic();
   PanelIntro->Show();
 }
 
-void TMainForm::ImagemusicClick(TObject*) { ToggleMusic(); }
-void TMainForm::LabelonoffClick(TObject*) { ToggleMusic(); }
+void ScreensWindow::BringBackIntroMusic() {
+  Sound(SoundSlot::GameMusic).Stop();
+  Sound(SoundSlot::IntroMusic).Play();
+  TimerStartMusic->SetEnabled(false);
+}
+
+void ScreensWindow::ImagemusicClick(TObject*) { ToggleMusic(); }
+void ScreensWindow::LabelonoffClick(TObject*) { ToggleMusic(); }
 
 // The switch's caption is its only memory.
-void TMainForm::ToggleMusic() {
+void ScreensWindow::ToggleMusic() {
   if (LabelOnOff->Caption() == "on / OFF") {
     // Outside a running game there is no game music to bring back.
-    if (TimerSpel->Enabled()) DGCAudio1->Sound(9).Restart();
+    if (TimerSpel->Enabled()) Sound(SoundSlot::GameMusic).Restart();
     LabelOnOff->SetCaption("ON / off");
   } else {
-    DGCAudio1->Sound(9).Stop();
+    Sound(SoundSlot::GameMusic).Stop();
     LabelOnOff->SetCaption("on / OFF");
   }
 }
 
 // Floats the points just won up and away, shrinking them as they go.
-void TMainForm::TimerScoreTimer(TObject*) {
+void ScreensWindow::TimerScoreTimer(TObject*) {
   if (VisaPoint->Top() > kPopupGoneTop) {
     VisaPoint->SetTop(VisaPoint->Top() - kPopupRisePerTick);
     if (VisaPoint->Font().Size() > kPopupSmallestSize)
@@ -97,10 +97,10 @@ void TMainForm::TimerScoreTimer(TObject*) {
 }
 
 // The attract mode: keeps the intro music going and sprinkles blocks on the hidden board.
-void TMainForm::TimerCoolTimer(TObject*) {
+void ScreensWindow::TimerCoolTimer(TObject*) {
   try {
     // A finished tune starts again, one still playing goes on: this is the music's loop.
-    DGCAudio1->Sound(11).Play();
+    Sound(SoundSlot::IntroMusic).Play();
   } catch (const AudioError&) {
     // Off first: the message box runs the loop, and this timer must not ask again meanwhile.
     TimerCool->SetEnabled(false);
@@ -118,9 +118,9 @@ void TMainForm::TimerCoolTimer(TObject*) {
 }
 
 // Fifty seconds after a game over the intro comes back to life, whatever is on screen.
-void TMainForm::TimerStartMusicTimer(TObject*) {
+void ScreensWindow::TimerStartMusicTimer(TObject*) {
   TimerCool->SetEnabled(true);
-  DGCAudio1->Sound(11).Play();
+  Sound(SoundSlot::IntroMusic).Play();
   TimerStartMusic->SetEnabled(false);
 }
 

@@ -1,7 +1,7 @@
 // theme_chooser.cpp: the thumbnails of the intro panel, which preview a theme picture in Img0.
 // Img0 covers the whole panel and is the topmost child, so these handlers hear the mouse only
 // once something has hidden Img0.
-#include "app/main_form.h"
+#include "screens/screens_window.h"
 
 namespace frost {
 namespace {
@@ -21,9 +21,9 @@ const char* theme_file(int n) {
 
 }  // namespace
 
-void TMainForm::PanelIntroMouseMove(TObject*, TShiftState, int, int) { Img[0]->Hide(); }
+void ScreensWindow::PanelIntroMouseMove(TObject*, TShiftState, int, int) { Img[0]->Hide(); }
 
-void TMainForm::ImgMouseMove(int n, TObject*, TShiftState, int, int) {
+void ScreensWindow::ImgMouseMove(int n, TObject*, TShiftState, int, int) {
   const char* file = theme_file(n);
   if (!file) return;
   // A missing or broken file ends the handler here: Img0 keeps its picture and stays hidden.
@@ -31,6 +31,6 @@ void TMainForm::ImgMouseMove(int n, TObject*, TShiftState, int, int) {
   Img[0]->Show();
 }
 
-void TMainForm::ImgClick(int, TObject*) {}
+void ScreensWindow::ImgClick(int, TObject*) {}
 
 }  // namespace frost

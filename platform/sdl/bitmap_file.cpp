@@ -1,5 +1,5 @@
 // bitmap_file.cpp: BMP reading and writing through SDL; needs no video subsystem.
-#include "platform/bitmap_file.h"
+#include "platform/sdl/bitmap_file.h"
 
 #include <SDL.h>
 
@@ -45,6 +45,21 @@ void save_bitmap_file(const TBitmap& bitmap, const std::string& path) {
   if (!view) throw BitmapError(sdl_reason("cannot prepare \"" + path + "\""));
   if (SDL_SaveBMP(view.get(), path.c_str()) != 0)
     throw BitmapError(sdl_reason("cannot write \"" + path + "\""));
+}
+
+namespace {
+
+class SdlBitmapReader final : public BitmapReader {
+ public:
+  TBitmap decode(std::span<const unsigned char> bytes) const override { return decode_bitmap(bytes); }
+  TBitmap load_file(const std::string& path) const override { return load_bitmap_file(path); }
+};
+
+}  // namespace
+
+const BitmapReader& sdl_bitmap_reader() {
+  static const SdlBitmapReader reader;
+  return reader;
 }
 
 }  // namespace frost

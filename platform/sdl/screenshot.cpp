@@ -1,7 +1,7 @@
 // screenshot.cpp: paints into a plain surface of the form's size and copies it out.
 #include "platform/sdl/screenshot.h"
 
-#include "platform/bitmap_file.h"
+#include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/surface_conversion.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/replay/replay_loop.h"
-#include "app/replay/replay_schedule.h"
+#include "replay/replay_loop.h"
+#include "replay/replay_schedule.h"
 #include "platform/headless_host.h"
 #include "platform/timer.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 
 namespace frost {
 namespace {

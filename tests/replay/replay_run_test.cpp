@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/replay/replay_runner.h"
+#include "replay/replay_runner.h"
+#include "support/main_window.h"
 
 namespace frost {
 namespace {
 
 std::string replay(const std::string& text) {
   std::ostringstream out;
-  run_replay(parse_replay(text, "test.replay"), out);
+  run_replay(parse_replay(text, "test.replay"), testing::make_main_window, out);
   return out.str();
 }
 
@@ -103,7 +104,7 @@ TEST(ReplayRun, ABadFileExitsWithStatusTwoBeforeAnythingRuns) {
     file << "seed 1\nat 0 dump\nat 10 key F99\n";
   }
   std::ostringstream out, err;
-  EXPECT_EQ(run_replay_file(path, out, err), 2);
+  EXPECT_EQ(run_replay_file(path, testing::make_main_window, out, err), 2);
   std::filesystem::remove(path);
   EXPECT_EQ(out.str(), "") << "not even the dump at 0 runs";
   EXPECT_EQ(err.str(), "frostvale: " + path + ":3: unknown key \"F99\"\n");

@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/replay/screen_state_name.h"
-#include "app/replay/state_dump.h"
+#include "replay/state_dump.h"
+#include "screens/screen_state.h"
 #include "support/game_harness.h"
 
 namespace frost::testing {
@@ -78,7 +78,7 @@ TEST(StateDump, TheScreenIsTheRowWhoseFlagsAllMatch) {
     GameHarness game;
     game.start();
     cases[i].set_up(*game);
-    EXPECT_EQ(screen_state_name(*game), cases[i].expected) << "case " << i;
+    EXPECT_EQ(ScreenStateName(CurrentScreen(*game)), cases[i].expected) << "case " << i;
   }
 }
 

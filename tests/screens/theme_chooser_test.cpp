@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/bitmap_file.h"
+#include "platform/sdl/bitmap_file.h"
 #include "support/game_harness.h"
 
 namespace frost::testing {

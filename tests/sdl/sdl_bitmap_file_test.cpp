@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "platform/sdl/bitmap_file.h"
 
 namespace frost {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <sstream>
 
-#include "app/main_form.h"
-#include "app/replay/screen_state_name.h"
+#include "game/game_window.h"
+#include "screens/screen_state.h"
 
 namespace frost::soak {
 namespace {
 
-std::string piece_fault(const TMainForm& form) {
+std::string piece_fault(const GameWindow& form) {
   for (int k = 1; k <= kPieceBlocks; ++k) {
     const TImage& image = *form.f[k];
     if (!image.Visible()) continue;
@@ -45,10 +45,10 @@ void InvariantCheck::new_window() {
   level_ = 0;
 }
 
-std::string InvariantCheck::check(const TMainForm& form, const TApplication& app) {
+std::string InvariantCheck::check(const GameWindow& form, const TApplication& app) {
   if (!app.shown_messages().empty()) return "a message box was shown: \"" + app.shown_messages().front() + "\"";
   if (form.Closed()) return {};  // Esc on the intro: nothing more to look at
-  const std::string_view state = screen_state_name(form);
+  const std::string_view state = ScreenStateName(CurrentScreen(form));
   if (state == "other") return "the screen flags match none of the six screens";
   if (std::string fault = piece_fault(form); !fault.empty()) return fault;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace frost {
-class TMainForm;
+class GameWindow;
 class TApplication;
 }  // namespace frost
 
@@ -17,7 +17,7 @@ namespace frost::soak {
 class InvariantCheck {
  public:
   // Empty while everything holds, else what is wrong (the first fault found).
-  std::string check(const TMainForm& form, const TApplication& app);
+  std::string check(const GameWindow& form, const TApplication& app);
   // A fresh window starts on the intro, with no game behind it; the counts go on.
   void new_window();
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 
 namespace frost::soak {
 

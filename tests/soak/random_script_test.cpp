@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 #include "tests/soak/random_script.h"
 
 namespace frost::testing {

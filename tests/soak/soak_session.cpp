@@ -5,7 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/replay/replay_window.h"
+#include "replay/replay_window.h"
+#include "tests/support/main_window.h"
 
 namespace frost::soak {
 namespace {
@@ -17,7 +18,7 @@ struct FaultFound {};
 class SoakSession {
  public:
   SoakSession(const ReplayScript& script, InvariantCheck& check)
-      : script_(script), check_(check), window_(script, [this] { look(); }) {
+      : script_(script), check_(check), window_(script, frost::testing::make_main_window, [this] { look(); }) {
     check_.new_window();
     // Count the game clock's ticks on the way to its own handler.
     TTimer* clock = window_.form().TimerSpel;

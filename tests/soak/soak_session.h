@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 #include "tests/soak/invariants.h"
 
 namespace frost::soak {

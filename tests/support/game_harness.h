@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "platform/audio/silent_output.h"
 #include "platform/headless_host.h"
+#include "platform/sdl/bitmap_file.h"
 #include "platform/scripted_events.h"
 
 namespace frost::testing {
@@ -20,8 +21,9 @@ class GameHarness {
   explicit GameHarness(int display_width = 1024, int display_height = 768)
       : host(display_width, display_height) {
     app.Title = "Frostvale";
+    app.set_bitmap_reader(&sdl_bitmap_reader());
     form = std::make_unique<TMainForm>(
-        app, MainFormServices{random, [] { return kTestSeed; }, [this] {
+        app, WindowServices{random, [] { return kTestSeed; }, [this] {
                                 auto output = std::make_unique<SilentOutput>();
                                 silent_output = output.get();
                                 return std::unique_ptr<AudioOutput>(std::move(output));

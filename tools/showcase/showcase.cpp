@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "platform/sdl/bitmap_file.h"
 #include "platform/audio/silent_output.h"
 #include "platform/headless_host.h"
 #include "platform/scripted_events.h"
@@ -58,8 +59,9 @@ int run(const std::string& folder) {
   HeadlessHost host{1280, 1024};
   TApplication app{clock, events, host};
   app.Title = "Frostvale";
+  app.set_bitmap_reader(&sdl_bitmap_reader());
   Random random;
-  TMainForm form(app, MainFormServices{random, [] { return 1u; }, open_silent_output});
+  TMainForm form(app, WindowServices{random, [] { return 1u; }, open_silent_output});
   FontLibrary fonts;
   Painter painter{fonts};
   app.set_measurer(nullptr);

@@ -1,11 +1,11 @@
 // picture_codes.cpp: telling picture copies apart by their pixels.
-#include "app/replay/picture_codes.h"
+#include "replay/picture_codes.h"
 
-#include "app/main_form.h"
+#include "game/game_window.h"
 
 namespace frost {
 
-PictureCodes::PictureCodes(const TMainForm& form) {
+PictureCodes::PictureCodes(const GameWindow& form) {
   static constexpr char kPieceCodes[] = "0123456789ab";
   for (int n = 0; n <= 11; ++n) references_.emplace_back(&form.b[n]->Picture(), kPieceCodes[n]);
   references_.emplace_back(&form.ImgS->Picture(), 'S');

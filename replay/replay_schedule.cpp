@@ -1,5 +1,5 @@
 // replay_schedule.cpp: commands and timers merged on one virtual clock.
-#include "app/replay/replay_schedule.h"
+#include "replay/replay_schedule.h"
 
 namespace frost {
 

@@ -1,5 +1,5 @@
 // key_names.cpp: replay key names to virtual-key codes.
-#include "app/replay/key_names.h"
+#include "replay/key_names.h"
 
 #include <array>
 #include <utility>

@@ -1,17 +1,18 @@
 // replay_window.cpp: building the headless main window of a replay.
-#include "app/replay/replay_window.h"
+#include "replay/replay_window.h"
 
 #include "platform/audio/silent_output.h"
 
 namespace frost {
 
-ReplayWindow::ReplayWindow(const ReplayScript& script, std::function<void()> on_dump)
+ReplayWindow::ReplayWindow(const ReplayScript& script, const MakeWindow& make_window,
+                           std::function<void()> on_dump)
     : schedule_(clock_, script.commands, std::move(on_dump)),
       host_(script.display_width, script.display_height) {
   app_.Title = "Frostvale";
   const std::uint32_t seed = script.seed;
   // The window is created at time 0; FormCreate seeds the generator from the file.
-  form_ = std::make_unique<TMainForm>(app_, MainFormServices{random_, [seed] { return seed; }, open_silent_output});
+  form_ = make_window(app_, WindowServices{random_, [seed] { return seed; }, open_silent_output});
   form_->DGCAudio1->set_cue_observer([this](int slot, Cue cue) { cues_.push_back({slot, cue}); });
 }
 

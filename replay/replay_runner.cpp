@@ -1,18 +1,18 @@
 // replay_runner.cpp: a replay file run on the headless main window to its end.
-#include "app/replay/replay_runner.h"
+#include "replay/replay_runner.h"
 
-#include "app/replay/replay_window.h"
+#include "replay/replay_window.h"
 
 namespace frost {
 
-void run_replay(const ReplayScript& script, std::ostream& out) {
+void run_replay(const ReplayScript& script, const MakeWindow& make_window, std::ostream& out) {
   // The dump commands come only once the loop runs, when the window is whole.
-  ReplayWindow window(script, [&] { window.write_dump(out); });
+  ReplayWindow window(script, make_window, [&] { window.write_dump(out); });
   if (window.run() == ReplayEnding::WindowClosed) out << "closed at " << window.now_ms() << '\n';
   window.write_dump(out);
 }
 
-int run_replay_file(const std::string& path, std::ostream& out, std::ostream& err) {
+int run_replay_file(const std::string& path, const MakeWindow& make_window, std::ostream& out, std::ostream& err) {
   ReplayScript script;
   try {
     script = read_replay_file(path);
@@ -20,7 +20,7 @@ int run_replay_file(const std::string& path, std::ostream& out, std::ostream& er
     err << "frostvale: " << e.what() << '\n';
     return 2;
   }
-  run_replay(script, out);
+  run_replay(script, make_window, out);
   out.flush();
   return 0;
 }

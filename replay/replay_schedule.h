@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/replay/replay_script.h"
+#include "replay/replay_script.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
 

@@ -10,7 +10,7 @@
 
 namespace frost {
 
-class TMainForm;
+class ScreensWindow;
 
 struct CueCall {
   int slot = 0;
@@ -27,6 +27,6 @@ struct DumpMoment {
 
 // One item a line, in a fixed order, starting "dump at T"; the layout is what replay
 // fixtures compare, so a change here changes every expected dump.
-void write_state_dump(std::ostream& out, const TMainForm& form, const DumpMoment& moment);
+void write_state_dump(std::ostream& out, const ScreensWindow& form, const DumpMoment& moment);
 
 }  // namespace frost

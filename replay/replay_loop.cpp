@@ -1,7 +1,7 @@
 // replay_loop.cpp: one event or one round of due timers per turn, never both.
-#include "app/replay/replay_loop.h"
+#include "replay/replay_loop.h"
 
-#include "app/replay/replay_schedule.h"
+#include "replay/replay_schedule.h"
 #include "platform/window_host.h"
 
 namespace frost {

@@ -1,5 +1,5 @@
 // dump_text.cpp: escaping for the state dump.
-#include "app/replay/dump_text.h"
+#include "replay/dump_text.h"
 
 namespace frost {
 namespace {

@@ -1,10 +1,10 @@
 // state_dump.cpp: writing the state dump, read straight from the window's controls.
-#include "app/replay/state_dump.h"
+#include "replay/state_dump.h"
 
-#include "app/main_form.h"
-#include "app/replay/dump_text.h"
-#include "app/replay/picture_codes.h"
-#include "app/replay/screen_state_name.h"
+#include "replay/dump_text.h"
+#include "replay/picture_codes.h"
+#include "screens/screen_state.h"
+#include "screens/screens_window.h"
 #include "screens/windows_1252.h"
 
 namespace frost {
@@ -26,10 +26,10 @@ char kind_letter(std::int32_t kind) {
   return kind >= skNone && kind <= skUN ? kLetters[kind] : '?';
 }
 
-void write_header(std::ostream& out, const TMainForm& form, const DumpMoment& moment) {
+void write_header(std::ostream& out, const ScreensWindow& form, const DumpMoment& moment) {
   out << "dump at " << moment.at_ms << '\n';
   out << "draws " << moment.draws << '\n';
-  out << "state " << screen_state_name(form) << '\n';
+  out << "state " << ScreenStateName(CurrentScreen(form)) << '\n';
   out << "flags intro " << flag(form.PanelIntro->Visible()) << " high " << flag(form.HighPanel->Visible())
       << " ok " << flag(form.PanelOK->Visible()) << " pause " << flag(form.Labelpause->Visible()) << " cloud "
       << flag(form.imgcloudbonus->Visible()) << '\n';
@@ -39,7 +39,7 @@ void write_header(std::ostream& out, const TMainForm& form, const DumpMoment& mo
     out << "timer " << timer->Name() << ' ' << flag(timer->Enabled()) << ' ' << timer->Interval() << '\n';
 }
 
-void write_values(std::ostream& out, const TMainForm& form, const PictureCodes& pictures) {
+void write_values(std::ostream& out, const ScreensWindow& form, const PictureCodes& pictures) {
   out << "score " << dump_bare(form.Point->Caption()) << '\n';
   out << "level " << dump_bare(form.LevelText->Caption()) << '\n';
   out << "fall " << form.FallInterval << '\n';
@@ -59,7 +59,7 @@ void write_values(std::ostream& out, const TMainForm& form, const PictureCodes& 
   out << "music " << dump_quoted(form.LabelOnOff->Caption()) << '\n';
 }
 
-void write_high_scores(std::ostream& out, const TMainForm& form) {
+void write_high_scores(std::ostream& out, const ScreensWindow& form) {
   int highlight = 0;
   for (int rank = 1; rank <= 9 && highlight == 0; ++rank)
     if (form.Label[12 + rank]->Font().Color == clWhite) highlight = rank;
@@ -69,12 +69,12 @@ void write_high_scores(std::ostream& out, const TMainForm& form) {
     const std::size_t index = static_cast<std::size_t>(rank - 1);
     // The list holds UTF-8; the dump shows the bytes the high-score file would hold.
     const std::string item = index < items.size() ? to_windows_1252(items[index]) : std::string();
-    out << "rank " << rank << ' ' << form.HighScoreNumbers[2 * rank - 1] << ' ' << form.HighScoreNumbers[2 * rank]
+    out << "rank " << rank << ' ' << rank_level(form.HighScoreNumbers, rank) << ' ' << rank_points(form.HighScoreNumbers, rank)
         << ' ' << dump_quoted(item) << '\n';
   }
 }
 
-void write_preview(std::ostream& out, const TMainForm& form) {
+void write_preview(std::ostream& out, const ScreensWindow& form) {
   for (int k = 1; k <= 5; ++k) {
     const TImage& preview = *form.s[k];
     out << "preview " << k << " left " << preview.Left() << " top " << preview.Top() << " shown "
@@ -82,7 +82,7 @@ void write_preview(std::ostream& out, const TMainForm& form) {
   }
 }
 
-void write_board(std::ostream& out, const TMainForm& form, const PictureCodes& pictures) {
+void write_board(std::ostream& out, const ScreensWindow& form, const PictureCodes& pictures) {
   std::string row(kBoardColumns, '.');
   out << "board\n";
   for (int r = 0; r < kBoardRows; ++r) {
@@ -112,7 +112,7 @@ void write_sound_and_messages(std::ostream& out, const DumpMoment& moment) {
 
 }  // namespace
 
-void write_state_dump(std::ostream& out, const TMainForm& form, const DumpMoment& moment) {
+void write_state_dump(std::ostream& out, const ScreensWindow& form, const DumpMoment& moment) {
   const PictureCodes pictures(form);
   write_header(out, form, moment);
   write_values(out, form, pictures);

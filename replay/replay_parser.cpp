@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "app/replay/key_names.h"
-#include "app/replay/replay_script.h"
+#include "replay/key_names.h"
+#include "replay/replay_script.h"
 
 namespace frost {
 namespace {

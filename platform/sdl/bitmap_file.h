@@ -1,22 +1,21 @@
-// bitmap_file.h: reading and writing BMP pictures (implemented with SDL in platform/sdl).
+// bitmap_file.h: reading and writing BMP pictures with SDL; needs no video subsystem.
 #pragma once
 
 #include <span>
-#include <stdexcept>
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/bitmap_reader.h"
 
 namespace frost {
-
-struct BitmapError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Both throw BitmapError with a readable reason on a missing file or one that is not a bitmap.
 TBitmap decode_bitmap(std::span<const unsigned char> bytes);
 TBitmap load_bitmap_file(const std::string& path);
 // Writes an uncompressed 24-bit BMP.
 void save_bitmap_file(const TBitmap& bitmap, const std::string& path);
+
+// The reader the program gives the application: the two functions above.
+const BitmapReader& sdl_bitmap_reader();
 
 }  // namespace frost

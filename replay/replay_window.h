@@ -7,26 +7,31 @@
 #include <ostream>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/replay/replay_loop.h"
-#include "app/replay/replay_schedule.h"
-#include "app/replay/replay_script.h"
-#include "app/replay/state_dump.h"
+#include "control/control_window.h"
+#include "game/window_services.h"
+#include "replay/replay_loop.h"
+#include "replay/replay_schedule.h"
+#include "replay/replay_script.h"
+#include "replay/state_dump.h"
 #include "platform/headless_host.h"
 
 namespace frost {
 
+// Builds the window a replay runs on; the program hands in its own main window, so the replay
+// engine never needs to know how that is made.
+using MakeWindow = std::function<std::unique_ptr<ControlWindow>(TApplication&, WindowServices)>;
+
 class ReplayWindow {
  public:
   // `on_dump` runs at each dump command of the script, between two handlers.
-  ReplayWindow(const ReplayScript& script, std::function<void()> on_dump);
+  ReplayWindow(const ReplayScript& script, const MakeWindow& make_window, std::function<void()> on_dump);
 
   ReplayEnding run() { return run_replay_loop(app_, *form_, schedule_); }
   // The state as it stands, with the sound calls since the previous dump.
   void write_dump(std::ostream& out);
   void forget_cues() { cues_.clear(); }
 
-  TMainForm& form() { return *form_; }
+  ControlWindow& form() { return *form_; }
   TApplication& app() { return app_; }
   std::int64_t now_ms() const { return clock_.now_ms(); }
 
@@ -38,7 +43,7 @@ class ReplayWindow {
   HeadlessHost host_;
   TApplication app_{clock_, schedule_, host_};
   Random random_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<ControlWindow> form_;
 };
 
 }  // namespace frost

@@ -8,13 +8,13 @@
 
 namespace frost {
 
-class TMainForm;
+class GameWindow;
 
 // Pictures are copied, never shared, so a copy is told by its pixels.
 class PictureCodes {
  public:
   // Takes the reference pictures as the window holds them now.
-  explicit PictureCodes(const TMainForm& form);
+  explicit PictureCodes(const GameWindow& form);
 
   // '0'..'9' for b0..b9, 'a' b10, 'b' b11, 'S' 'C' 'B' 'H' 'U' for ImgS ImgC ImgB IMGHV IMGUN,
   // 's' Imgsmallblock; '?' for any other picture and for none at all.

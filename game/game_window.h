@@ -1,0 +1,118 @@
+// game_window.h: GameWindow, the window as the rules see it: its controls by their names, the
+// values the rules share, and the game's own procedures: a new game, spawning, the game
+// clock's tick, bonus strikes and wandering markers. The screens and the keys build on it a
+// floor higher; the window's construction from its description is the program's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/board.h"
+#include "game/game_clock_modes.h"
+#include "game/sound_slots.h"
+#include "platform/application.h"
+#include "platform/audio/dgc_audio.h"
+#include "platform/audio/dgc_sound_lib.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+namespace frost {
+
+class GameWindow : public TForm, public GameModel {
+ public:
+  GameWindow(TApplication& app, Random& random) : TForm("MainForm", app), random_(random) {}
+
+  // The window's own controls; whoever builds the window binds them.
+  TImage* Imageback = nullptr;
+  TImage* ImageStart = nullptr;
+  TImage* ImageHigh = nullptr;
+  TImage* ImageQuit = nullptr;
+  TLabel* Labelpause = nullptr;
+  TImage* Imagemusic = nullptr;
+  TLabel* LabelOnOff = nullptr;
+  TImage* ImgS = nullptr;
+  TImage* ImgC = nullptr;
+  TImage* ImgB = nullptr;
+  TImage* Imgsmallblock = nullptr;
+  TImage* IMGHV = nullptr;
+  TImage* IMGUN = nullptr;
+  TPanel* PanelSpel = nullptr;
+  TPanel* PanelFakta = nullptr;
+  TPanel* PanelIntro = nullptr;
+  TPanel* HighPanel = nullptr;
+  TPanel* panelbilder = nullptr;
+  // Playfield.
+  TImage* imggameback = nullptr;
+  std::array<TImage*, kBoardCells + 1> Image{};  // Image[1] ... Image[616]
+  std::array<TImage*, kPieceBlocks + 1> f{};     // f[1] ... f[5]
+  TLabel* VisaPoint = nullptr;
+  // Information panel.
+  TImage* Imagescore = nullptr;
+  TLabel* LevelText = nullptr;
+  TLabel* Point = nullptr;
+  std::array<TImage*, 6> s{};  // s[1] ... s[5], the next-piece preview
+  TImage* imgcloudbonus = nullptr;
+  // Intro and theme chooser.
+  std::array<TImage*, 11> Img{};  // Img[0] ... Img[10]
+  // High-score screen.
+  TImage* Imagehighscore = nullptr;
+  TEdit* Hightext = nullptr;
+  TPanel* PanelOK = nullptr;
+  TPanel* Panel22 = nullptr;
+  TButton* Buttonok = nullptr;
+  std::array<TLabel*, 22> Label{};  // Label[12] "Name:", Label[13] ... Label[21] ranks 1 to 9
+  TListBox* HighList = nullptr;
+  // Piece pictures.
+  std::array<TImage*, 12> b{};  // b[0] ... b[11]
+  // Timers.
+  TTimer* TimerSpel = nullptr;
+  TTimer* TimerScore = nullptr;
+  TTimer* TimerHigh = nullptr;
+  TTimer* TimerCool = nullptr;
+  TTimer* TimerStartMusic = nullptr;
+  // Sound: the library and the player built from it, owned by whoever builds the window.
+  TDGCSoundLib* DGCSoundLib1 = nullptr;
+  TDGCAudio* DGCAudio1 = nullptr;
+
+  // The game clock's tick.
+  void TimerSpelTimer(TObject* Sender);
+
+  // A new game, spawning, and the steps of the tick.
+  void NewGame();
+  void SpawnPiece();  // the tick's first step, when NewPieceNeeded is set
+  void LayOutPiece(ShapeCode shape);
+  void DrawPreview(ShapeCode shape);
+  void LandPiece();  // score, lock, top-row game over, full rows
+  void ScanFullRows();
+  void BonusBookkeeping();
+  // Each snowball resting on a block strikes it and melts; true when any did, so the rest
+  // fall on this tick.
+  bool BonusStrikes();
+  void WanderMarkers();
+
+  void ShowPointsPopup(const std::string& text, int top, int left);
+  // No game runs any more: the clock stops and its interval says so.
+  void StopGameClock();
+
+  // The top-out hands the result to the high-score screen, a floor above; the game clock
+  // has stopped itself by then.
+  virtual void GameOver() = 0;
+
+  PlayableSound Sound(SoundSlot slot) { return DGCAudio1->Sound(static_cast<int>(slot)); }
+  Random& random() { return random_; }
+  // The picture control of a special marker: ImgS, ImgC, ImgB, IMGHV or IMGUN.
+  TImage* SpecialImage(SpecialKind kind) const;
+
+ private:
+  Random& random_;
+};
+
+}  // namespace frost

@@ -1,0 +1,21 @@
+// window_services.h: what the window takes from outside, so that a test or a replay can give
+// it a fixed seed and a silent sound output.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/audio/dgc_audio.h"
+#include "platform/random.h"
+
+namespace frost {
+
+struct WindowServices {
+  Random& random;
+  // The seed FormCreate gives the generator: the clock in the game, a constant in tests.
+  std::function<std::uint32_t()> clock_seed;
+  // Opens the sound output: the mixer in the game, a silent one in most tests.
+  TDGCAudio::OutputFactory open_audio;
+};
+
+}  // namespace frost
