@@ -50,7 +50,8 @@ int play() {
     enter_working_folder();
     SteadyClock clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
-    // screen before the form is built, and spares the player a jump from the design size.
+    // screen before the form is built, and spares the player a jump from the size the
+    // window description gives it.
     constexpr const char* kTitle = "Frostvale";
     SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, kTitle);
     TApplication app(clock, backend, backend);
@@ -63,9 +64,6 @@ int play() {
     TMainForm form(app, WindowServices{random, seed_from_clock, [] { return open_mixer_output(); }});
     // A pad's Start starts a game from the intro and pauses one in play.
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
-    // FormActivate maximises the window anyway; opening it at that size spares the player
-    // a window that first appears at its design size and then jumps.
-    form.SetWindowState(TWindowState::wsMaximized);
     app.Run(form);
   } catch (const std::exception& e) {
     // Nothing to run on without a window or a sound device: say why instead of crashing.

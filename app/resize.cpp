@@ -4,7 +4,8 @@
 namespace frost {
 namespace {
 
-// Halving truncates toward zero, as the placements were designed with.
+// Integer halving, truncating toward zero also for a panel wider than the window: every
+// placement is a whole pixel, the same on every platform and in every replay.
 constexpr int half(int x) { return x / 2; }
 
 }  // namespace

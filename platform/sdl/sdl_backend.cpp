@@ -265,56 +265,63 @@ std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_
   }
   for (;;) {
     if (const std::optional<TKey> pad_key = gamepads_.next_key(clock_.now_ms())) return KeyDownEvent{*pad_key, 0};
-    // A held pad direction wakes the wait for its repeat; the loop sees an early timeout.
-    std::optional<std::int64_t> deadline_ms = loop_deadline_ms;
-    if (const auto repeat = gamepads_.next_repeat_ms(); repeat && (!deadline_ms || *repeat < *deadline_ms))
-      deadline_ms = repeat;
     SDL_Event event;
-    if (!deadline_ms) {
-      if (SDL_WaitEvent(&event) == 0) return std::nullopt;
-    } else {
-      // SDL waits in whole milliseconds of its own, which may end a millisecond or more past
-      // ours: it waits only until a millisecond or two before the deadline, and the rest is
-      // slept to the microsecond, after a look for events. A tick is then late by the
-      // system's wake-up time alone.
-      const std::int64_t remaining_us = *deadline_ms * 1000 - clock_.now_us();
-      if (remaining_us <= 0) {
-        if (SDL_PollEvent(&event) == 0) return std::nullopt;
-      } else if (remaining_us <= kFineWaitUs) {
-        if (SDL_PollEvent(&event) == 0) {
-          std::this_thread::sleep_for(std::chrono::microseconds(remaining_us));
-          return std::nullopt;
-        }
-      } else {
-        const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));
-        const std::int64_t before = clock_.now_us();
-        if (SDL_WaitEventTimeout(&event, timeout_ms) == 0) {
-          // A clock that did not move (a test's) is taken at its word.
-          if (clock_.now_us() > before) continue;
-          return std::nullopt;
-        }
-      }
+    switch (wait_for_sdl_event(event, deadline_with_pad_repeat(loop_deadline_ms))) {
+      case SdlWait::GotEvent: break;
+      case SdlWait::DeadlineReached: return std::nullopt;
+      case SdlWait::WokeEarly: continue;
     }
-    const bool text_entry = form_ != nullptr && dynamic_cast<TEdit*>(form_->ActiveControl()) != nullptr;
-    if (gamepads_.handle(event, text_entry, clock_.now_ms())) continue;
-    std::optional<Event> translated = translator_.translate(event);
-    if (!translated) continue;
-    // The form lives in its own pixels; on a scaled window they are scale_ window pixels wide.
-    if (auto* resize = std::get_if<ResizeEvent>(&*translated)) {
-      resize->width /= scale_;
-      resize->height /= scale_;
-    } else if (auto* move = std::get_if<MouseMoveEvent>(&*translated)) {
-      const TPoint p = window_to_form({move->x, move->y}, scale_);
-      move->x = p.x;
-      move->y = p.y;
-    } else if (auto* button = std::get_if<MouseButtonEvent>(&*translated)) {
-      const TPoint p = window_to_form({button->x, button->y}, scale_);
-      button->x = p.x;
-      button->y = p.y;
-    }
-    if (const auto* move = std::get_if<MouseMoveEvent>(&*translated)) update_cursor({move->x, move->y});
-    return translated;
+    if (std::optional<Event> translated = form_event(event)) return translated;
   }
+}
+
+std::optional<std::int64_t> SdlBackend::deadline_with_pad_repeat(std::optional<std::int64_t> loop_deadline_ms) {
+  // A held pad direction wakes the wait for its repeat; the loop sees an early timeout.
+  const auto repeat = gamepads_.next_repeat_ms();
+  if (repeat && (!loop_deadline_ms || *repeat < *loop_deadline_ms)) return repeat;
+  return loop_deadline_ms;
+}
+
+SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::optional<std::int64_t> deadline_ms) {
+  if (!deadline_ms) return SDL_WaitEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
+  // SDL waits in whole milliseconds of its own, which may end a millisecond or more past
+  // ours: it waits only until a millisecond or two before the deadline, and the rest is
+  // slept to the microsecond, after a look for events. A tick is then late by the system's
+  // wake-up time alone.
+  const std::int64_t remaining_us = *deadline_ms * 1000 - clock_.now_us();
+  if (remaining_us <= 0) return SDL_PollEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
+  if (remaining_us <= kFineWaitUs) {
+    if (SDL_PollEvent(&event) != 0) return SdlWait::GotEvent;
+    std::this_thread::sleep_for(std::chrono::microseconds(remaining_us));
+    return SdlWait::DeadlineReached;
+  }
+  const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));
+  const std::int64_t before = clock_.now_us();
+  if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) return SdlWait::GotEvent;
+  // A clock that did not move (a test's) is taken at its word.
+  return clock_.now_us() > before ? SdlWait::WokeEarly : SdlWait::DeadlineReached;
+}
+
+std::optional<Event> SdlBackend::form_event(const SDL_Event& event) {
+  const bool text_entry = form_ != nullptr && dynamic_cast<TEdit*>(form_->ActiveControl()) != nullptr;
+  if (gamepads_.handle(event, text_entry, clock_.now_ms())) return std::nullopt;
+  std::optional<Event> translated = translator_.translate(event);
+  if (!translated) return std::nullopt;
+  // The form lives in its own pixels; on a scaled window they are scale_ window pixels wide.
+  if (auto* resize = std::get_if<ResizeEvent>(&*translated)) {
+    resize->width /= scale_;
+    resize->height /= scale_;
+  } else if (auto* move = std::get_if<MouseMoveEvent>(&*translated)) {
+    const TPoint p = window_to_form({move->x, move->y}, scale_);
+    move->x = p.x;
+    move->y = p.y;
+    update_cursor(p);
+  } else if (auto* button = std::get_if<MouseButtonEvent>(&*translated)) {
+    const TPoint p = window_to_form({button->x, button->y}, scale_);
+    button->x = p.x;
+    button->y = p.y;
+  }
+  return translated;
 }
 
 void SdlBackend::update_cursor(TPoint point) {

@@ -83,6 +83,13 @@ class SdlBackend final : public WindowHost, public EventSource {
   std::vector<SDL_Rect> draw_scaled(TForm& form, SDL_Surface* surface, const std::vector<TRect>& areas);
   void update_cursor(TPoint point);
 
+  // The parts of wait: the deadline a held pad direction brings forward, the wait for SDL's
+  // next event, and that event in the form's terms (nothing for one the form never hears).
+  enum class SdlWait { GotEvent, DeadlineReached, WokeEarly };
+  std::optional<std::int64_t> deadline_with_pad_repeat(std::optional<std::int64_t> loop_deadline_ms);
+  SdlWait wait_for_sdl_event(SDL_Event& event, std::optional<std::int64_t> deadline_ms);
+  std::optional<Event> form_event(const SDL_Event& event);
+
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
   Gamepads gamepads_;

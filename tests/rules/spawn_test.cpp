@@ -23,7 +23,8 @@ struct LayoutCase {
   std::array<int, 5> cells;  // negative: hidden at that cell
 };
 
-// The layouts as the game's design lists them, cell by cell.
+// The layouts written out again cell by cell, apart from the table in the code, so a slip in
+// either shows.
 const LayoutCase kLayouts[] = {
     {0, 0, {50, -7, 74, -9, 10}},      {10, 1, {6, 7, 8, 9, 10}},
     {20, 2, {7, 29, 30, 31, 32}},      {30, 3, {-6, 7, 8, 9, -10}},
