@@ -11,6 +11,7 @@
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
+#include "platform/live_schedule.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/sdl_backend.h"
@@ -48,17 +49,19 @@ int play() {
   using namespace frost;
   try {
     enter_working_folder();
-    SteadyClock clock;
+    SteadyClock real_clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
     // screen before the form is built, and spares the player a jump from the size the
     // window description gives it.
     constexpr const char* kTitle = "Frostvale";
-    SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, kTitle);
-    TApplication app(clock, backend, backend);
+    SdlBackend backend(real_clock, SdlBackend::StartWindow::MaximizedAtOnce, kTitle);
+    LiveSchedule schedule(real_clock, backend);
+    TApplication app(schedule.clock(), schedule, backend);
     app.set_measurer(&backend.measurer());
     app.set_bitmap_reader(&sdl_bitmap_reader());
     app.Title = kTitle;
-    if (const char* log = std::getenv("FROSTVALE_TICK_LOG")) app.LogTimerLateness("TimerSpel", log);  // bench/
+    if (const char* log = std::getenv("FROSTVALE_TICK_LOG"))  // bench/
+      app.LogTimerLateness("TimerSpel", log, [&schedule](std::int64_t due_ms) { return schedule.real_us_of(due_ms); });
     backend.set_icon(stored_picture(sdl_bitmap_reader(), "Icon"));
     Random random;
     TMainForm form(app, WindowServices{random, seed_from_clock, [] { return open_mixer_output(); }});

@@ -52,25 +52,28 @@ void TApplication::RunUntil(const std::function<bool()>& done) {
     const bool timer_first = !held_back && due && *due - clock_.now_ms() <= kRepaintAheadMs;
     if (main_form_ && !timer_first) host_.present(*main_form_);
     held_back = timer_first;
+    // One event or one round of due timers a turn, never both: the event source says which
+    // comes first, so that an input at t runs after every timer due before t and before
+    // those due at t, live as in a replay. A burst of input cannot starve the timers, since
+    // each input waits for the timers due before it.
     const std::optional<Event> event = events_.wait(timers_.next_due_ms());
     if (event)
       Dispatch(*event);
     else
       FireDueTimers();
-    // A burst of input must not starve the timers.
-    FireDueTimers();
   }
 }
 
-void TApplication::LogTimerLateness(const std::string& timer_name, const std::string& path) {
+void TApplication::LogTimerLateness(const std::string& timer_name, const std::string& path,
+                                    std::function<std::int64_t(std::int64_t)> real_us_of_due) {
   auto log = std::make_shared<std::ofstream>(path, std::ios::app);
   if (!*log) throw std::runtime_error("cannot open the tick log \"" + path + "\"");
-  timers_.set_fire_observer([timer_name, log](const TTimer& timer, std::int64_t due_ms) {
+  timers_.set_fire_observer([timer_name, log, real_us_of_due](const TTimer& timer, std::int64_t due_ms) {
     if (timer.Name() != timer_name) return;
     using namespace std::chrono;
     const auto now_us = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     // Flushed at once: the program may be ended by a signal while it is measured.
-    *log << timer.Interval() << ' ' << now_us - due_ms * 1000 << std::endl;
+    *log << timer.Interval() << ' ' << now_us - real_us_of_due(due_ms) << std::endl;
   });
 }
 

@@ -54,10 +54,11 @@ class TApplication {
   void Guard(const std::function<void()>& handler);
 
   // Appends a line per tick of the timer named `timer_name` to the file at `path`: the
-  // interval and how many microseconds after its due time the tick began. Only for a loop on
-  // the steady clock, whose milliseconds this compares with steady_clock's own. Throws
+  // interval and how many microseconds after its due time the tick began. `real_us_of_due`
+  // gives a due time on the loop's clock in steady_clock's microseconds. Throws
   // std::runtime_error when the file cannot be opened.
-  void LogTimerLateness(const std::string& timer_name, const std::string& path);
+  void LogTimerLateness(const std::string& timer_name, const std::string& path,
+                        std::function<std::int64_t(std::int64_t)> real_us_of_due);
 
   // Every message box text shown so far, oldest first (for tests and diagnostics).
   const std::vector<std::string>& shown_messages() const { return shown_messages_; }
