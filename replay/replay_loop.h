@@ -8,13 +8,11 @@
 
 namespace frost {
 
-class ReplaySchedule;
-
 enum class ReplayEnding : std::uint8_t { ScriptDone, WindowClosed };
 
-// Shows and activates `form` (its creation is the caller's), then hands it the schedule's
-// events and fires its timers, one thing at a time, until the script is done or the window
-// has closed. The application must take its events from `schedule`.
-ReplayEnding run_replay_loop(TApplication& app, TForm& form, ReplaySchedule& schedule);
+// Shows and activates `form` (its creation is the caller's), then runs the application's loop
+// until the script is done or the window has closed. The application must take its events
+// from a ReplaySchedule, which ends the loop with ReplayFinished.
+ReplayEnding run_replay_loop(TApplication& app, TForm& form);
 
 }  // namespace frost

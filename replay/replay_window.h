@@ -26,7 +26,7 @@ class ReplayWindow {
   // `on_dump` runs at each dump command of the script, between two handlers.
   ReplayWindow(const ReplayScript& script, const MakeWindow& make_window, std::function<void()> on_dump);
 
-  ReplayEnding run() { return run_replay_loop(app_, *form_, schedule_); }
+  ReplayEnding run() { return run_replay_loop(app_, *form_); }
   // The state as it stands, with the sound calls since the previous dump.
   void write_dump(std::ostream& out);
   void forget_cues() { cues_.clear(); }

@@ -36,7 +36,7 @@ struct TestWindow {
 
   TTimer& timer(const std::string& name) { return *static_cast<TTimer*>(form.FindComponent(name)); }
   void note(const std::string& what) { log.push_back(what + " @" + std::to_string(clock.now_ms())); }
-  ReplayEnding run() { return run_replay_loop(app, form, schedule); }
+  ReplayEnding run() { return run_replay_loop(app, form); }
 
   ReplayScript script;
   VirtualClock clock;

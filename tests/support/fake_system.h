@@ -1,0 +1,54 @@
+// fake_system.h: a real clock that a test moves and inputs that arrive at its times, for the
+// live loop's schedule.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/clock.h"
+#include "platform/event_source.h"
+
+namespace frost::testing {
+
+// The real clock, moved by the fake system below.
+class ManualClock final : public Clock {
+ public:
+  std::int64_t now_ms() const override { return now_ms_; }
+  void advance_to(std::int64_t t) {
+    if (t > now_ms_) now_ms_ = t;
+  }
+  void advance(std::int64_t ms) { now_ms_ += ms; }
+
+ private:
+  std::int64_t now_ms_ = 5000;  // the machine has been up a while
+};
+
+// Inputs arriving at real times; a test's handlers move the real clock to play a slow machine.
+class FakeSystem final : public EventSource {
+ public:
+  explicit FakeSystem(ManualClock& clock) : clock_(clock) {}
+  void arrive(std::int64_t real_ms, const Event& e) { inputs_.push_back({real_ms, e}); }
+
+  std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override {
+    if (!inputs_.empty() && (!deadline_ms || inputs_.front().at <= *deadline_ms)) {
+      clock_.advance_to(inputs_.front().at);
+      const Event e = inputs_.front().event;
+      inputs_.pop_front();
+      return e;
+    }
+    if (!deadline_ms) throw std::logic_error("the loop waits forever");
+    clock_.advance_to(*deadline_ms);
+    return std::nullopt;
+  }
+
+ private:
+  struct Input {
+    std::int64_t at;
+    Event event;
+  };
+  ManualClock& clock_;
+  std::deque<Input> inputs_;
+};
+
+}  // namespace frost::testing
