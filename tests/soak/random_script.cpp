@@ -82,7 +82,7 @@ class ScriptMaker {
     for (;;) {
       const MouseTarget& t = targets_[draw(static_cast<int>(targets_.size()))];
       if (moves_only && !t.hears_moves) continue;
-      // The quit picture ends the session as Esc does, so it comes as seldom.
+      // The quit picture, once shown, ends the session as Esc does, so it comes as seldom.
       if (t.name == "ImageQuit" && draw(16) != 0) continue;
       return t;
     }
