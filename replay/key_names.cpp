@@ -35,4 +35,13 @@ std::optional<TKey> key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
+std::string key_word(TKey key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+  for (const auto& [name, code] : kNamedKeys)
+    if (key == code) return std::string(name);
+  std::string digits = std::to_string(key);
+  if (digits.size() < 2) digits.insert(0, "0");
+  return digits;
+}
+
 }  // namespace frost

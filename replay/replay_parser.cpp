@@ -20,6 +20,11 @@ constexpr std::uint64_t kMaxTimeMs = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMaxDisplaySide = 16384;
 constexpr std::uint64_t kMinKeyCode = 1;
 constexpr std::uint64_t kMaxKeyCode = 254;
+// Form pixels: far beyond any screen, far from overflowing an int.
+constexpr std::int64_t kMaxMousePixels = 100000;
+constexpr std::uint64_t kMaxWindowSide = 100000;
+// The high-score file has 27 lines; the reader ignores any after them.
+constexpr std::size_t kMaxTableLines = 27;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -101,6 +106,20 @@ class LineReader {
     return value;
   }
 
+  // A decimal number in min..max that may carry a leading '-'.
+  int signed_number(const std::string& what, std::int64_t min, std::int64_t max) {
+    const std::string_view w = word();
+    if (w.empty()) fail("expected a number for " + what);
+    const std::string_view digits = w.starts_with('-') ? w.substr(1) : w;
+    if (!is_digits(digits)) fail("expected a number for " + what + ", got " + quoted(w));
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (error != std::errc{} || end != w.data() + w.size() || value < min || value > max)
+      fail(what + " is out of range: " + std::string(w) + " (" + std::to_string(min) + ".." + std::to_string(max) +
+           ")");
+    return static_cast<int>(value);
+  }
+
   // The rest of the line after the one blank that follows "text", exactly as written.
   std::string literal_rest() {
     if (rest_.empty() || !is_blank(rest_.front())) return {};
@@ -158,6 +177,8 @@ class Parser {
       script_.display_height = static_cast<int>(line.number("the display height", 1, kMaxDisplaySide));
       line.expect_end("display");
       have_display_ = true;
+    } else if (command == "table") {
+      table(line);
     } else if (command == "at") {
       at(line);
     } else {
@@ -171,6 +192,28 @@ class Parser {
   }
 
  private:
+  // "table absent", or one "table TEXT" per line of the file; TEXT is taken literally, as
+  // "text" is, so a comment sign or blanks in a name are part of it.
+  void table(LineReader& line) {
+    if (!script_.commands.empty()) line.fail("\"table\" must come before the first \"at\"");
+    const std::string text = line.literal_rest();
+    const bool absent_given = script_.table && !script_.table->file_present;
+    const bool lines_given = script_.table && script_.table->file_present;
+    if (text == "absent") {
+      if (absent_given) line.fail("\"table absent\" given twice");
+      if (lines_given) line.fail("\"table absent\" and table lines do not mix");
+      script_.table.emplace();
+      return;
+    }
+    if (absent_given) line.fail("\"table absent\" and table lines do not mix");
+    StartingTable& table = lines_given ? *script_.table : script_.table.emplace();
+    if (table.lines.size() == kMaxTableLines)
+      line.fail("the table has more than " + std::to_string(kMaxTableLines) + " lines");
+    if (!is_utf8(text)) line.fail("the table line is not valid UTF-8");
+    table.file_present = true;
+    table.lines.push_back(text);
+  }
+
   void at(LineReader& line) {
     ReplayCommand command;
     command.line = line.number_of_line();
@@ -195,6 +238,46 @@ class Parser {
       command.action = ReplayAction::End;
       line.expect_end("end");
       ended_ = true;
+    } else if (action == "mouse") {
+      const std::string_view what = line.word();
+      if (what == "move") {
+        command.action = ReplayAction::MouseMove;
+      } else if (what == "down") {
+        command.action = ReplayAction::MouseDown;
+      } else if (what == "up") {
+        command.action = ReplayAction::MouseUp;
+      } else if (what.empty()) {
+        line.fail("expected \"move\", \"down\" or \"up\" after \"mouse\"");
+      } else {
+        line.fail("unknown mouse action " + quoted(what) + " (move, down or up)");
+      }
+      command.x = line.signed_number("the mouse x", -kMaxMousePixels, kMaxMousePixels);
+      command.y = line.signed_number("the mouse y", -kMaxMousePixels, kMaxMousePixels);
+      line.expect_end("mouse " + std::string(what));
+    } else if (action == "focus") {
+      const std::string_view what = line.word();
+      if (what == "lost") {
+        command.action = ReplayAction::FocusLost;
+      } else if (what == "gained") {
+        command.action = ReplayAction::FocusGained;
+      } else if (what.empty()) {
+        line.fail("expected \"lost\" or \"gained\" after \"focus\"");
+      } else {
+        line.fail("unknown focus change " + quoted(what) + " (lost or gained)");
+      }
+      line.expect_end("focus " + std::string(what));
+    } else if (action == "resize") {
+      command.action = ReplayAction::Resize;
+      command.x = static_cast<int>(line.number("the window width", 1, kMaxWindowSide));
+      command.y = static_cast<int>(line.number("the window height", 1, kMaxWindowSide));
+      line.expect_end("resize");
+    } else if (action == "close") {
+      command.action = ReplayAction::Close;
+      line.expect_end("close");
+    } else if (action == "stall") {
+      command.action = ReplayAction::Stall;
+      command.x = static_cast<int>(line.number("the stall", 0, std::numeric_limits<int>::max()));
+      line.expect_end("stall");
     } else if (action.empty()) {
       line.fail("expected a command after the time");
     } else {

@@ -11,7 +11,9 @@
 namespace frost {
 
 // Runs `script` on the main window as the program runs it (same window, handlers, timers and
-// sound slots) in the working folder, so dat/ and the high-score file are the real ones.
+// sound slots) in the working folder, so dat/ and the high-score file are the real ones; a
+// script with a starting table runs in a TableFolder instead, on that table and the working
+// folder's dat/.
 // Writes each dump, "closed at T" if the window closes, and the final dump to `out`.
 void run_replay(const ReplayScript& script, const MakeWindow& make_window, std::ostream& out);
 

@@ -21,6 +21,15 @@ std::optional<Event> ReplaySchedule::wait(std::optional<std::int64_t> deadline_m
       case ReplayAction::Text: return TextInputEvent{command.text};
       case ReplayAction::Dump: dump_(); break;
       case ReplayAction::End: throw ReplayFinished{};
+      case ReplayAction::MouseMove: return MouseMoveEvent{command.x, command.y, 0};
+      case ReplayAction::MouseDown: return MouseButtonEvent{command.x, command.y, true, 0};
+      case ReplayAction::MouseUp: return MouseButtonEvent{command.x, command.y, false, 0};
+      case ReplayAction::FocusLost: return FocusLostEvent{};
+      case ReplayAction::FocusGained: return ActivateEvent{};
+      case ReplayAction::Resize: return ResizeEvent{command.x, command.y};
+      case ReplayAction::Close: return CloseRequestEvent{};
+      // Virtual time already leaves the stalled real time out; the note is for the reader.
+      case ReplayAction::Stall: break;
     }
   }
   throw ReplayFinished{};

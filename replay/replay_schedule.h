@@ -23,8 +23,9 @@ class ReplaySchedule final : public EventSource {
  public:
   ReplaySchedule(VirtualClock& clock, const std::vector<ReplayCommand>& commands, std::function<void()> dump);
 
-  // Returns the next key or text command once its time has come, or nothing once the
-  // deadline has come first. "dump" commands are carried out in here; "end", or the end of
+  // Returns the event of the next command once its time has come, or nothing once the
+  // deadline has come first. "dump" commands are carried out in here and "stall" notes
+  // passed over; "end", or the end of
   // the commands, throws ReplayFinished with the clock at the time of the last command.
   std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override;
 

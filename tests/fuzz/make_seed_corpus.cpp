@@ -74,6 +74,19 @@ void replay_seeds(const fs::path& folder) {
                   "\xEF\xBB\xBF# a comment\nseed 12345\ndisplay 1024 768\n\nat 0 key F1\t# F1\nat 2400 key Left\n"
                   "at 2400 key 37\nat 9000 text Eve # not a comment\nat 9050 key Return\nat 9100 dump\r\n"
                   "at 60000 end\n");
+  write_with_cuts(folder, "live-play",
+                  "seed 9\ndisplay 1280 1024\nat 0 mouse move 150 180\nat 40 mouse down 150 180\n"
+                  "at 90 mouse up 150 180\nat 100 mouse move -3 -40\nat 200 focus lost\nat 900 key F1\n"
+                  "at 1500 focus gained\nat 1600 resize 800 600\nat 1700 resize 1280 1024\nat 1800 stall 0\n"
+                  "at 1800 stall 65000 # a note\nat 1900 mouse up 640 550\nat 2000 dump\nat 2100 close\n");
+  ReplayScript table;
+  table.seed = 3;
+  table.table = StartingTable{true, {"5", "1200", "", "x", "L5      1200 P Ren\xC3\xA9", "# not a comment", " "}};
+  table.commands = {{0, ReplayAction::Key, VK_F2, {}, 0, 0, 0}, {50, ReplayAction::Dump, 0, {}, 0, 0, 0}};
+  write_with_cuts(folder, "table", write_replay(table));
+  write(folder / "table-absent", "seed 3\ntable absent\nat 0 key F2\nat 10 mouse up 1 1\n");
+  write(folder / "table-mixed", "seed 3\ntable 1\ntable absent\n");
+  write(folder / "mouse-out-of-range", "seed 1\nat 0 mouse move 100001 -100001\n");
   std::ostringstream played;
   soak::write_replay_file(played, soak::random_script(7, 40));
   write_with_cuts(folder, "random-play", played.str());

@@ -9,11 +9,11 @@
 namespace frost {
 namespace {
 
-ReplayCommand key_at(std::int64_t at, TKey key, int line) { return {at, ReplayAction::Key, key, "", line}; }
+ReplayCommand key_at(std::int64_t at, TKey key, int line) { return {at, ReplayAction::Key, key, "", 0, 0, line}; }
 ReplayCommand text_at(std::int64_t at, std::string text, int line) {
-  return {at, ReplayAction::Text, 0, std::move(text), line};
+  return {at, ReplayAction::Text, 0, std::move(text), 0, 0, line};
 }
-ReplayCommand action_at(std::int64_t at, ReplayAction action, int line) { return {at, action, 0, "", line}; }
+ReplayCommand action_at(std::int64_t at, ReplayAction action, int line) { return {at, action, 0, "", 0, 0, line}; }
 
 TEST(ReplayParser, ReadsTheExampleOfTheFormat) {
   const ReplayScript script = parse_replay(
@@ -90,13 +90,74 @@ TEST(ReplayParser, EveryKeyNameHasItsVirtualKeyCode) {
   }
 }
 
+ReplayCommand at_xy(std::int64_t at, ReplayAction action, int x, int y, int line) {
+  ReplayCommand command = action_at(at, action, line);
+  command.x = x;
+  command.y = y;
+  return command;
+}
+
+TEST(ReplayParser, ReadsTheCommandsOfLivePlay) {
+  const ReplayScript script = parse_replay(
+      "seed 3\n"
+      "at 10 mouse move 100 -5\n"
+      "at 11 mouse down -100000 100000   # the edges\n"
+      "at 12 mouse up 0 0\n"
+      "at 13 focus lost\n"
+      "at 14 focus gained\n"
+      "at 15 resize 1 100000\n"
+      "at 16 stall 0\n"
+      "at 16 stall 2147483647\n"
+      "at 17 close\n",
+      "live.replay");
+  EXPECT_FALSE(script.table) << "a file without a table plays on the working folder's";
+  EXPECT_EQ(script.commands, (std::vector<ReplayCommand>{
+                                 at_xy(10, ReplayAction::MouseMove, 100, -5, 2),
+                                 at_xy(11, ReplayAction::MouseDown, -100000, 100000, 3),
+                                 at_xy(12, ReplayAction::MouseUp, 0, 0, 4),
+                                 action_at(13, ReplayAction::FocusLost, 5),
+                                 action_at(14, ReplayAction::FocusGained, 6),
+                                 at_xy(15, ReplayAction::Resize, 1, 100000, 7),
+                                 at_xy(16, ReplayAction::Stall, 0, 0, 8),
+                                 at_xy(16, ReplayAction::Stall, 2147483647, 0, 9),
+                                 action_at(17, ReplayAction::Close, 10),
+                             }));
+}
+
+TEST(ReplayParser, TheStartingTableIsReadLineForLineLiterally) {
+  const ReplayScript lines = parse_replay(
+      "seed 3\n"
+      "table 0\n"
+      "table\n"
+      "table \n"
+      "display 800 600\n"
+      "table   9  # Eve\t\n"
+      "table absent \n"
+      "table R\xC3\xA9n\xC3\xA9\r\n"
+      "at 0 dump\n",
+      "t.replay");
+  ASSERT_TRUE(lines.table);
+  EXPECT_TRUE(lines.table->file_present);
+  EXPECT_EQ(lines.table->lines,
+            (std::vector<std::string>{"0", "", "", "  9  # Eve\t", "absent ", "R\xC3\xA9n\xC3\xA9"}));
+  EXPECT_EQ(lines.display_width, 800);
+
+  const ReplayScript absent = parse_replay("seed 3\ntable absent\n", "a.replay");
+  ASSERT_TRUE(absent.table);
+  EXPECT_EQ(*absent.table, StartingTable{});
+
+  std::string full = "seed 1\n";
+  for (int n = 0; n < 27; ++n) full += "table " + std::to_string(n) + "\n";
+  EXPECT_EQ(parse_replay(full, "f.replay").table->lines.size(), 27u);
+}
+
 struct BadFile {
   std::string text;
   std::string message;  // what() in full
 };
 
 TEST(ReplayParser, RefusesABadFileWithItsLineAndWhatIsWrong) {
-  const std::vector<BadFile> cases = {
+  std::vector<BadFile> cases = {
       {"", "bad.replay:1: missing \"seed\""},
       {"# only a comment\n\n", "bad.replay:1: missing \"seed\""},
       {"at 0 key F1\n", "bad.replay:1: the first command must be \"seed\""},
@@ -130,7 +191,38 @@ TEST(ReplayParser, RefusesABadFileWithItsLineAndWhatIsWrong) {
       {"seed 1\nat 0 text \xC0\xAF\n", "bad.replay:2: the text is not valid UTF-8"},
       {"seed 1\nat 0 dump now\n", "bad.replay:2: unexpected \"now\" after \"dump\""},
       {"seed 1\nat 9 end\nat 10 dump\n", "bad.replay:3: nothing may follow \"end\""},
+      {"seed 1\nat 0 mouse\n", "bad.replay:2: expected \"move\", \"down\" or \"up\" after \"mouse\""},
+      {"seed 1\nat 0 mouse click 1 2\n", "bad.replay:2: unknown mouse action \"click\" (move, down or up)"},
+      {"seed 1\nat 0 mouse move 1\n", "bad.replay:2: expected a number for the mouse y"},
+      {"seed 1\nat 0 mouse down x 2\n", "bad.replay:2: expected a number for the mouse x, got \"x\""},
+      {"seed 1\nat 0 mouse up 1 --2\n", "bad.replay:2: expected a number for the mouse y, got \"--2\""},
+      {"seed 1\nat 0 mouse up - 2\n", "bad.replay:2: expected a number for the mouse x, got \"-\""},
+      {"seed 1\nat 0 mouse move 100001 0\n",
+       "bad.replay:2: the mouse x is out of range: 100001 (-100000..100000)"},
+      {"seed 1\nat 0 mouse move 0 -100001\n",
+       "bad.replay:2: the mouse y is out of range: -100001 (-100000..100000)"},
+      {"seed 1\nat 0 mouse move 1 2 3\n", "bad.replay:2: unexpected \"3\" after \"mouse move\""},
+      {"seed 1\nat 0 focus\n", "bad.replay:2: expected \"lost\" or \"gained\" after \"focus\""},
+      {"seed 1\nat 0 focus won\n", "bad.replay:2: unknown focus change \"won\" (lost or gained)"},
+      {"seed 1\nat 0 focus lost now\n", "bad.replay:2: unexpected \"now\" after \"focus lost\""},
+      {"seed 1\nat 0 resize 0 600\n", "bad.replay:2: the window width is out of range: 0 (1..100000)"},
+      {"seed 1\nat 0 resize 800 100001\n",
+       "bad.replay:2: the window height is out of range: 100001 (1..100000)"},
+      {"seed 1\nat 0 resize 800\n", "bad.replay:2: expected a number for the window height"},
+      {"seed 1\nat 0 close 1\n", "bad.replay:2: unexpected \"1\" after \"close\""},
+      {"seed 1\nat 0 stall\n", "bad.replay:2: expected a number for the stall"},
+      {"seed 1\nat 0 stall -1\n", "bad.replay:2: expected a number for the stall, got \"-1\""},
+      {"seed 1\nat 0 stall 2147483648\n", "bad.replay:2: the stall is out of range: 2147483648 (0..2147483647)"},
+      {"seed 1\nat 0 dump\ntable 1\n", "bad.replay:3: \"table\" must come before the first \"at\""},
+      {"seed 1\ntable absent\ntable absent\n", "bad.replay:3: \"table absent\" given twice"},
+      {"seed 1\ntable absent\ntable 1\n", "bad.replay:3: \"table absent\" and table lines do not mix"},
+      {"seed 1\ntable 1\ntable absent\n", "bad.replay:3: \"table absent\" and table lines do not mix"},
+      {"seed 1\ntable \xC3\n", "bad.replay:2: the table line is not valid UTF-8"},
+      {"table 1\n", "bad.replay:1: the first command must be \"seed\""},
   };
+  std::string long_table = "seed 1\n";
+  for (int n = 0; n < 28; ++n) long_table += "table 1\n";
+  cases.push_back({long_table, "bad.replay:29: the table has more than 27 lines"});
   for (const BadFile& bad : cases) {
     try {
       parse_replay(bad.text, "bad.replay");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "replay/replay_runner.h"
+#include "replay/table_folder.h"
 #include "support/main_window.h"
 
 namespace frost {
@@ -95,6 +96,118 @@ TEST_F(WithoutDataFolder, AFileThatEndsWhileTheMessageIsOpenStillPrintsTheFinalD
   EXPECT_EQ(out.find("closed at"), std::string::npos);
   EXPECT_EQ(lines_starting(out, "dump at "), (std::vector<std::string>{"dump at 30"}));
   EXPECT_EQ(lines_starting(out, "messages "), (std::vector<std::string>{"messages 1"}));
+}
+
+// The OK button of the box, as the window lays it out in this replay.
+TRect message_ok_button() {
+  TRect ok{};
+  const ReplayScript script = parse_replay("seed 1\nat 20 dump\n", "ok.replay");
+  ReplayWindow* seen = nullptr;
+  ReplayWindow window(script, testing::make_main_window, [&] {
+    if (!seen->form().ModalBoxes().empty()) ok = seen->form().ModalBoxes().back()->ok_rect;
+  });
+  seen = &window;
+  window.run();
+  return ok;
+}
+
+TEST_F(WithoutDataFolder, AMouseButtonReleasedOnOkClosesTheMessageAsReturnDoes) {
+  const TRect ok = message_ok_button();
+  ASSERT_GT(ok.width, 0) << "the sound library's message is open at 20";
+  const int x = ok.left + ok.width / 2, y = ok.top + ok.height / 2;
+  const auto at = [](int t, const std::string& what, int px, int py) {
+    return "at " + std::to_string(t) + " mouse " + what + " " + std::to_string(px) + " " + std::to_string(py) + "\n";
+  };
+  // A press on OK, a release beside it and moves over it leave the box open; the release on it
+  // closes it, and the window with it.
+  const std::string out = replay("seed 1\n" + at(30, "down", x, y) + at(31, "move", x, y) +
+                                 at(32, "up", ok.left - 1, y) + at(33, "up", x, ok.bottom()) + at(40, "down", x, y) +
+                                 at(50, "up", x, y) + "at 5000 dump\n");
+  EXPECT_NE(out.find("closed at 50\ndump at 50\n"), std::string::npos) << out.substr(0, 300);
+}
+
+// The game to the top of game_to_the_top.replay: Down held, a name typed, Return on OK.
+std::string game_to_the_top(const std::string& header) {
+  std::string script = "seed 4\ndisplay 1024 768\n" + header + "at 100 key F1\n";
+  for (int t = 500; t <= 17000; t += 100) script += "at " + std::to_string(t) + " key Down\n";
+  return script + "at 17500 text Eve\nat 17600 key Return\nat 17600 dump\nat 18000 key Return\n";
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A working folder of the test's own with the game's data and a table of the player's.
+class InAPlayersFolder : public ::testing::Test {
+ protected:
+  static constexpr const char* kPlayersTable = "player's own\r\n";
+  void SetUp() override {
+    home_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("frostvale-players-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(home_ / "dat"), folder_ / "dat");
+    std::ofstream(folder_ / "highscr.qwe", std::ios::binary) << kPlayersTable;
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string players_table() const { return file_bytes(folder_ / "highscr.qwe"); }
+
+  std::filesystem::path home_, folder_;
+};
+
+TEST_F(InAPlayersFolder, AReplayWithATablePlaysOnItAndLeavesThePlayersTableAlone) {
+  // Rank 1 held by Tom with more points than the game makes; the other ranks empty.
+  std::string table = "table 3\ntable 99999\n";
+  for (int n = 3; n <= 18; ++n) table += n % 2 ? "table 1\n" : "table 0\n";
+  table += "table L3     99999 P T\xC3\xB6m\n";
+  const std::string out = replay(game_to_the_top(table));
+  const std::vector<std::string> ranks = lines_starting(out, "rank 1 ");
+  ASSERT_FALSE(ranks.empty());
+  EXPECT_EQ(ranks[0], "rank 1 3 99999 \"L3     99999 P T\\xF6m\"") << "the script's table, in Windows-1252";
+  EXPECT_NE(lines_starting(out, "rank 2 ")[0].find("Eve"), std::string::npos) << out;
+  EXPECT_EQ(players_table(), kPlayersTable);
+  EXPECT_EQ(std::filesystem::current_path(), folder_) << "the scratch folder is left";
+
+  // "table absent": the game finds no file, as on a first start, and saves into the scratch one.
+  const std::string absent = replay(game_to_the_top("table absent\n"));
+  EXPECT_NE(lines_starting(absent, "rank 1 ")[0].find("Eve"), std::string::npos) << absent;
+  EXPECT_EQ(players_table(), kPlayersTable);
+}
+
+TEST_F(InAPlayersFolder, AReplayWithoutATablePlaysOnTheWorkingFoldersOwn) {
+  replay(game_to_the_top(""));
+  EXPECT_NE(players_table().find("Eve"), std::string::npos) << "the result is saved where the replay ran";
+}
+
+TEST(TableFolder, HoldsTheTableAndTheDataLinkAndIsGoneAfterwardsEvenAfterAThrow) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::path made;
+  try {
+    const TableFolder folder(StartingTable{true, {"1", "", "Ren\xC3\xA9 \xE2\x82\xAC"}});
+    made = folder.path();
+    EXPECT_EQ(std::filesystem::current_path(), made);
+    EXPECT_EQ(file_bytes("highscr.qwe"), "1\r\n\r\nRen\xE9 \x80\r\n") << "Windows-1252, CR LF";
+    EXPECT_TRUE(std::filesystem::is_symlink("dat"));
+    EXPECT_EQ(std::filesystem::read_symlink("dat"), home / "dat");
+    std::ofstream("highscr.qwe", std::ios::binary) << "saved by the game";
+    throw std::runtime_error("a handler failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(std::filesystem::current_path(), home);
+  EXPECT_FALSE(std::filesystem::exists(made));
+  EXPECT_TRUE(std::filesystem::exists(home / "dat")) << "removing the link leaves the data";
+
+  {
+    const TableFolder absent{StartingTable{}};
+    EXPECT_FALSE(std::filesystem::exists("highscr.qwe"));
+    EXPECT_TRUE(std::filesystem::exists("dat"));
+  }
 }
 
 TEST(ReplayRun, ABadFileExitsWithStatusTwoBeforeAnythingRuns) {

@@ -34,7 +34,8 @@ constexpr std::array<std::string_view, 12> kOddTexts{
 
 class ScriptMaker {
  public:
-  ScriptMaker(std::uint32_t seed, int commands) : random_(seed), wanted_(commands) {
+  ScriptMaker(std::uint32_t seed, int commands)
+      : random_(seed), wanted_(commands), targets_(mouse_targets(kDefaultDisplayWidth, kDefaultDisplayHeight)) {
     script_.seed = seed;
   }
 
@@ -62,6 +63,91 @@ class ScriptMaker {
     script_.commands.push_back({now_, ReplayAction::Key, k, {}, 0});
     check();
     ++given_;
+  }
+
+  void give(ReplayAction action, int x = 0, int y = 0) {
+    ReplayCommand command{now_, action, 0, {}, x, y, 0};
+    script_.commands.push_back(std::move(command));
+    check();
+    ++given_;
+  }
+
+  // A point inside the target, now and then on its very edge.
+  TPoint point_in(const TRect& r) {
+    if (draw(8) == 0) return {r.left + (draw(2) == 0 ? 0 : r.width - 1), r.top + draw(r.height)};
+    return {r.left + draw(r.width), r.top + draw(r.height)};
+  }
+
+  const MouseTarget& target(bool moves_only) {
+    for (;;) {
+      const MouseTarget& t = targets_[draw(static_cast<int>(targets_.size()))];
+      if (moves_only && !t.hears_moves) continue;
+      // The quit picture, once shown, ends the session as Esc does, so it comes as seldom.
+      if (t.name == "ImageQuit" && draw(16) != 0) continue;
+      return t;
+    }
+  }
+
+  // The mouse as a player uses it: over the pictures that hear it, a click (press, a short
+  // hold, release) on a control, sometimes a release elsewhere, which clicks nothing.
+  void mouse() {
+    if (draw(3) == 0) {
+      for (int n = 1 + draw(6); n > 0; --n) {
+        const TPoint p = point_in(target(true).rect);
+        give(ReplayAction::MouseMove, p.x, p.y);
+        wait(draw(4) == 0 ? 0 : 16 + draw(40));
+      }
+      return;
+    }
+    const TPoint p = point_in(target(false).rect);
+    give(ReplayAction::MouseMove, p.x, p.y);
+    wait(draw(100));
+    give(ReplayAction::MouseDown, p.x, p.y);
+    wait(draw(4) == 0 ? 0 : 40 + draw(120));
+    const TPoint up = draw(10) == 0 ? point_in(target(false).rect) : p;
+    give(ReplayAction::MouseUp, up.x, up.y);
+  }
+
+  // Another window comes forward and goes again; keys may come in between, and once in a
+  // while the focus comes back without having gone.
+  void focus() {
+    if (draw(10) == 0) {
+      give(ReplayAction::FocusGained);
+      return;
+    }
+    give(ReplayAction::FocusLost);
+    for (int n = draw(3); n > 0; --n) {
+      wait(draw(500));
+      key(played_key());
+    }
+    wait(draw(3000));
+    give(ReplayAction::FocusGained);
+  }
+
+  // The window is made smaller or larger for a while, then given the display's size again,
+  // so that the targets are where they were.
+  void resize() {
+    give(ReplayAction::Resize, 320 + draw(2000), 240 + draw(1400));
+    wait(draw(2000));
+    if (draw(3) == 0) key(played_key());
+    wait(draw(500));
+    give(ReplayAction::Resize, script_.display_width, script_.display_height);
+  }
+
+  void live_play() {
+    const int roll = draw(200);
+    wait(draw(400));
+    if (roll < 140) {
+      mouse();
+    } else if (roll < 176) {
+      focus();
+    } else if (roll < 190) {
+      resize();
+    } else if (roll < 199) {
+      give(ReplayAction::Stall, 1000 + draw(60000));
+    } else {
+      give(ReplayAction::Close);
+    }
   }
 
   void text(std::string_view t) {
@@ -96,6 +182,10 @@ class ScriptMaker {
   }
 
   void step() {
+    if (draw(100) < 12) {
+      live_play();
+      return;
+    }
     const int roll = draw(100);
     if (roll < 55) {
       wait(draw(400));
@@ -140,46 +230,32 @@ class ScriptMaker {
   int given_ = 0;
   std::int64_t now_ = 0;
   ReplayScript script_;
+  std::vector<MouseTarget> targets_;
 };
-
-// By name: a single digit on a key line is the digit key, not a code ("key 8" is '8', not
-// Backspace), so a number is only written for a key that has no name.
-std::string key_word(TKey key) {
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-  switch (key) {
-    case VK_F1: return "F1";
-    case VK_F2: return "F2";
-    case VK_ESCAPE: return "Escape";
-    case VK_LEFT: return "Left";
-    case VK_RIGHT: return "Right";
-    case VK_UP: return "Up";
-    case VK_DOWN: return "Down";
-    case VK_RETURN: return "Return";
-    case VK_SPACE: return "Space";
-    case VK_BACK: return "Backspace";
-    case VK_DELETE: return "Delete";
-    case VK_HOME: return "Home";
-    case VK_END: return "End";
-    default: return std::to_string(key);
-  }
-}
 
 }  // namespace
 
 ReplayScript random_script(std::uint32_t seed, int commands) { return ScriptMaker(seed, commands).make(); }
 
-void write_replay_file(std::ostream& out, const ReplayScript& script) {
-  out << "seed " << script.seed << "\ndisplay " << script.display_width << ' ' << script.display_height << '\n';
-  for (const ReplayCommand& c : script.commands) {
-    out << "at " << c.at_ms << ' ';
-    switch (c.action) {
-      case ReplayAction::Key: out << "key " << key_word(c.key); break;
-      case ReplayAction::Text: out << "text " << c.text; break;
-      case ReplayAction::Dump: out << "dump"; break;
-      case ReplayAction::End: out << "end"; break;
-    }
-    out << '\n';
-  }
+std::vector<MouseTarget> mouse_targets(int w, int h) {
+  // FormResize: the intro and the high-score panel centred, halves truncated.
+  const int intro_left = w / 2 - 1280 / 2, intro_top = h / 2 - 768 / 2;
+  const int high_left = w / 2 - 440 / 2, high_top = h / 2 - 560 / 2;
+  return {
+      {"ImageStart", {8, 92, 121, 30}, false},
+      {"ImageHigh", {47, 142, 119, 30}, false},
+      {"ImageQuit", {47, 234, 120, 31}, false},
+      {"Imagemusic", {14, 337, 115, 31}, false},
+      {"LabelOnOff", {25, 432, 63, 20}, false},
+      {"panelbilder", {784, 72, 137, 161}, false},
+      {"PanelIntro", {intro_left, intro_top, 1280, 768}, true},
+      {"Img1", {intro_left + 88, intro_top + 8, 105, 105}, true},
+      {"Img", {intro_left + 72, intro_top - 40, 105, 105}, true},
+      {"Hightext", {high_left + 151, high_top + 277, 132, 21}, false},
+      {"Buttonok", {high_left + 142 + 15, high_top + 299 + 7, 123, 34}, false},
+  };
 }
+
+void write_replay_file(std::ostream& out, const ReplayScript& script) { out << write_replay(script); }
 
 }  // namespace frost::soak
