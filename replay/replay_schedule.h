@@ -28,6 +28,11 @@ class ReplaySchedule final : public EventSource {
   // passed over; "end", or the end of
   // the commands, throws ReplayFinished with the clock at the time of the last command.
   std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override;
+  // When the next command is due; nothing once every command has been handed out.
+  std::optional<std::int64_t> next_command_ms() const {
+    if (next_ >= commands_.size()) return std::nullopt;
+    return commands_[next_].at_ms;
+  }
 
  private:
   VirtualClock& clock_;

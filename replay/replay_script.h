@@ -32,9 +32,9 @@ struct ReplayCommand {
   ReplayAction action = ReplayAction::Dump;
   TKey key = 0;      // Key: the virtual-key code
   std::string text;  // Text: UTF-8, exactly as the file has it
-  int line = 0;      // where the file gives it, for messages
   int x = 0;         // MouseMove, MouseDown, MouseUp: x; Resize: width; Stall: milliseconds
   int y = 0;         // MouseMove, MouseDown, MouseUp: y; Resize: height
+  int line = 0;      // where the file gives it, for messages
 
   friend bool operator==(const ReplayCommand&, const ReplayCommand&) = default;
 };

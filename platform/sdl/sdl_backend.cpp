@@ -271,8 +271,17 @@ std::optional<Event> SdlBackend::wait(std::optional<std::int64_t> loop_deadline_
       case SdlWait::DeadlineReached: return std::nullopt;
       case SdlWait::WokeEarly: continue;
     }
+    if (event.type == SDL_MOUSEMOTION) take_latest_motion(event);
     if (std::optional<Event> translated = form_event(event)) return translated;
   }
+}
+
+void SdlBackend::take_latest_motion(SDL_Event& event) {
+  // The pointer's moves that piled up while the loop was busy are one move to where it is
+  // now: a handler hears it once a frame at most, and a recording keeps no moves nobody saw.
+  SDL_Event next;
+  while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_MOUSEMOTION)
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
 }
 
 std::optional<std::int64_t> SdlBackend::deadline_with_pad_repeat(std::optional<std::int64_t> loop_deadline_ms) {

@@ -84,8 +84,10 @@ class SdlBackend final : public WindowHost, public EventSource {
   void update_cursor(TPoint point);
 
   // The parts of wait: the deadline a held pad direction brings forward, the wait for SDL's
-  // next event, and that event in the form's terms (nothing for one the form never hears).
+  // next event, the pointer's queued moves taken as one, and that event in the form's terms
+  // (nothing for one the form never hears).
   enum class SdlWait { GotEvent, DeadlineReached, WokeEarly };
+  void take_latest_motion(SDL_Event& event);
   std::optional<std::int64_t> deadline_with_pad_repeat(std::optional<std::int64_t> loop_deadline_ms);
   SdlWait wait_for_sdl_event(SDL_Event& event, std::optional<std::int64_t> deadline_ms);
   std::optional<Event> form_event(const SDL_Event& event);

@@ -1,7 +1,8 @@
 # game_process.sh: sourced by the end-to-end tests after xvfb_display.sh: a working folder
 # of the test's own, the real program started in it, its window awaited and its end awaited.
 #   make_workdir <dat folder>             sets $workdir: a fresh folder with a dat link
-#   start_game [VAR=value...]             the program in $workdir, its output in $workdir/log
+#   start_game [VAR=value...] [arg...]    the program in $workdir with those variables and
+#                                         arguments, its output in $workdir/log
 #   wait_for_window <width> <height>      until the window is mapped at that size; sets
 #                                         $wid and $geometry
 #   wait_for_exit <seconds>               until the program ends; sets $status
@@ -13,7 +14,9 @@ make_workdir() {
 }
 
 start_game() {
-  (cd "$workdir" && exec env "$@" "$program") >"$workdir/log" 2>&1 &
+  local vars=()
+  while [ $# -gt 0 ] && [[ "$1" == *=* ]]; do vars+=("$1"); shift; done
+  (cd "$workdir" && exec env "${vars[@]}" "$program" "$@") >"$workdir/log" 2>&1 &
   game=$!
 }
 

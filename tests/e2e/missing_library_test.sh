@@ -49,5 +49,6 @@ xdotool key Return
 wait_for_exit 10
 echo "without the sound library the program ended with status $status"
 [ "$status" -eq 0 ] || fail "expected status 0 after OK"
-[ -z "$(ls -A "$workdir" | grep -v -e '^shot.ppm$' -e '^first-box.ppm$' -e '^log$')" ] ||
+# The session's recording is the one file the program keeps: a start that fails is worth handing over.
+[ -z "$(ls -A "$workdir" | grep -v -e '^shot.ppm$' -e '^first-box.ppm$' -e '^log$' -e '^last-session.replay$')" ] ||
   fail "the program wrote into its folder: $(ls -A "$workdir")"

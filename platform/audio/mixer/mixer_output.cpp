@@ -19,6 +19,7 @@ namespace {
 
 // SDL_mixer has one global device; a second output would share and then close it.
 std::atomic<bool> mixer_output_open{false};
+std::atomic<bool> mixer_output_muted{false};
 
 constexpr Uint32 sdl_subsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
 constexpr int output_channels = 2;
@@ -130,6 +131,8 @@ class MixerOutput final : public AudioOutput {
     Sint16* out = reinterpret_cast<Sint16*>(stream);
     const int frames = length / (output_channels * 2);
     for (const auto& voice : output.voices_) voice->mix_into(out, frames);
+    // Muted, the voices still move on, so the sound is where it should be when it returns.
+    if (mixer_output_muted) SDL_memset(stream, 0, static_cast<std::size_t>(length));
   }
 
   // Runs on whichever thread pushes the event, the audio thread included.
@@ -153,5 +156,7 @@ std::unique_ptr<AudioOutput> open_mixer_output(const MixerSettings& settings) {
 }
 
 std::unique_ptr<AudioOutput> open_mixer_output() { return open_mixer_output(MixerSettings{}); }
+
+void set_mixer_output_muted(bool muted) { mixer_output_muted = muted; }
 
 }  // namespace frost

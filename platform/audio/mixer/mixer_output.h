@@ -24,4 +24,7 @@ struct MixerSettings {
 std::unique_ptr<AudioOutput> open_mixer_output(const MixerSettings& settings);
 std::unique_ptr<AudioOutput> open_mixer_output();
 
+// Silences whatever mixer output is open, or opens later, without stopping its voices.
+void set_mixer_output_muted(bool muted);
+
 }  // namespace frost

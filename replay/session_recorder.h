@@ -1,0 +1,40 @@
+// session_recorder.h: a live session written down as a replay: its seed, the display, the
+// high-score table it started from and every input at the virtual time it took effect, so
+// that frostvale --replay plays the same game to the same end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/events.h"
+#include "platform/form.h"
+#include "replay/replay_script.h"
+
+namespace frost {
+
+// The table in the working folder as the game is about to read it.
+StartingTable current_starting_table();
+
+class SessionRecorder {
+ public:
+  SessionRecorder(std::uint32_t seed, StartingTable table);
+
+  // Every event the loop hands the window, at its virtual time, before the window handles
+  // it. The window's first size and its first activation are the replay's own start; a
+  // mouse move is kept only where a handler hears it.
+  void note(std::int64_t at_ms, const Event& event, TForm& form);
+  // Real time the loop left out of virtual time.
+  void note_stall(std::int64_t at_ms, std::int64_t stalled_ms);
+
+  const ReplayScript& script() const { return script_; }
+  std::string text() const { return write_replay(script_); }
+
+ private:
+  void add(std::int64_t at_ms, ReplayAction action, int x = 0, int y = 0);
+
+  ReplayScript script_;
+  bool sized_ = false;
+  bool activated_ = false;
+};
+
+}  // namespace frost

@@ -1,0 +1,87 @@
+// recorded_session_test.cpp: a live session on a slow machine whose handlers make the timers
+// late and which stalls once, recorded as the program records it, must replay to the same end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/audio/silent_output.h"
+#include "platform/headless_host.h"
+#include "platform/live_schedule.h"
+#include "platform/sdl/bitmap_file.h"
+#include "replay/replay_runner.h"
+#include "replay/session_recorder.h"
+#include "replay/state_dump.h"
+#include "support/fake_system.h"
+#include "support/main_window.h"
+
+namespace frost::testing {
+namespace {
+
+std::string final_dump(const std::string& out) { return out.substr(out.rfind("dump at ")); }
+
+int count(const ReplayScript& script, ReplayAction action) {
+  return static_cast<int>(std::count_if(script.commands.begin(), script.commands.end(),
+                                        [action](const ReplayCommand& c) { return c.action == action; }));
+}
+
+TEST(RecordedSession, ALateAndStalledLiveGameReplaysToTheSameEnd) {
+  ManualClock real;
+  FakeSystem system{real};
+  LiveSchedule schedule{real, system};
+  HeadlessHost host{1280, 1024};
+  TApplication app{schedule.clock(), schedule, host};
+  app.set_bitmap_reader(&sdl_bitmap_reader());
+  Random random;
+  const std::uint32_t seed = 4242;
+  SessionRecorder recorder(seed, StartingTable{});
+  TMainForm form(app, WindowServices{random, [seed] { return seed; }, open_silent_output});
+  schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder.note(at, e, form); });
+  schedule.set_stall_observer([&](std::int64_t at, std::int64_t ms) { recorder.note_stall(at, ms); });
+  // Every sound the game cues costs the slow machine 30 ms, so ticks come late and bunch up;
+  // the first after six seconds hangs it for three.
+  std::vector<CueCall> cues;
+  const std::int64_t t = real.now_ms();
+  bool hung = false;
+  form.DGCAudio1->set_cue_observer([&](int slot, Cue cue) {
+    cues.push_back({slot, cue});
+    const bool hang = !hung && real.now_ms() > t + 6000;
+    hung = hung || hang;
+    real.advance(hang ? 3000 : 30);
+  });
+
+  system.arrive(t + 50, ResizeEvent{1280, 1024});
+  system.arrive(t + 80, ActivateEvent{});
+  system.arrive(t + 300, MouseMoveEvent{3, 3, 0});  // the form's corner: nobody hears it
+  system.arrive(t + 1000, KeyDownEvent{VK_F1, 0});
+  for (int i = 0; i < 12; ++i) system.arrive(t + 1400 + 40 * i, KeyDownEvent{i % 3 == 0 ? VK_UP : VK_LEFT, 0});
+  system.arrive(t + 2500, FocusLostEvent{});
+  system.arrive(t + 3500, ActivateEvent{});
+  system.arrive(t + 3600, KeyDownEvent{'P', 0});
+  for (int i = 0; i < 40; ++i) system.arrive(t + 4000 + 150 * i, KeyDownEvent{VK_DOWN, 0});
+  system.arrive(t + 20000, KeyDownEvent{VK_ESCAPE, 0});
+  system.arrive(t + 20500, KeyDownEvent{VK_ESCAPE, 0});
+  app.Run(form);
+
+  std::ostringstream live;
+  write_state_dump(live, form, DumpMoment{app.clock().now_ms(), random.draws(), cues, app.shown_messages()});
+  const ReplayScript& script = recorder.script();
+  EXPECT_EQ(script.seed, seed);
+  EXPECT_EQ(script.display_width, 1280);
+  EXPECT_EQ(count(script, ReplayAction::Stall), 1);
+  EXPECT_EQ(count(script, ReplayAction::FocusLost), 1);
+  EXPECT_EQ(count(script, ReplayAction::FocusGained), 1);
+  EXPECT_EQ(count(script, ReplayAction::MouseMove), 0);
+  EXPECT_EQ(count(script, ReplayAction::Key), 56);
+
+  // The recording as the file holds it, read back and replayed with no display.
+  std::ostringstream replayed;
+  run_replay(parse_replay(recorder.text(), "recorded"), make_main_window, replayed);
+  EXPECT_EQ(final_dump(replayed.str()), live.str());
+}
+
+}  // namespace
+}  // namespace frost::testing
