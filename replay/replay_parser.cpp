@@ -131,6 +131,12 @@ class LineReader {
     if (!extra.empty()) fail("unexpected " + quoted(extra) + " after " + quoted(after));
   }
 
+  // Whether the line goes on, before a comment.
+  bool at_end() {
+    while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
+    return rest_.empty() || rest_.front() == '#';
+  }
+
   int number_of_line() const { return number_; }
 
  private:
@@ -225,7 +231,12 @@ class Parser {
     if (action == "key") {
       command.action = ReplayAction::Key;
       command.key = parse_key(line);
-      line.expect_end("key");
+      if (!line.at_end()) {
+        const std::string_view more = line.word();
+        if (more != "repeat") line.fail("unexpected " + quoted(more) + " after \"key\"");
+        key_repeats(line, command);
+        return;
+      }
     } else if (action == "text") {
       command.action = ReplayAction::Text;
       command.text = line.literal_rest();
@@ -284,6 +295,21 @@ class Parser {
       line.fail("unknown command " + quoted(action));
     }
     script_.commands.push_back(std::move(command));
+  }
+
+  // "repeat D1 D2 ...": the same key again D1 ms after it, D2 ms after that, and so on, as a
+  // held key's repeats come; each is a key command of its own, on this line.
+  void key_repeats(LineReader& line, ReplayCommand command) {
+    if (line.at_end()) line.fail("expected a number for the repeat after \"repeat\"");
+    script_.commands.push_back(command);
+    while (!line.at_end()) {
+      const auto gap = static_cast<std::int64_t>(line.number("the repeat", 0, kMaxTimeMs));
+      if (command.at_ms + gap > static_cast<std::int64_t>(kMaxTimeMs))
+        line.fail("the repeat goes past the last time: " + std::to_string(command.at_ms + gap));
+      command.at_ms += gap;
+      script_.commands.push_back(command);
+    }
+    last_time_ = command.at_ms;
   }
 
   const std::string& file_;

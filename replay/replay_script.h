@@ -71,7 +71,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& file_name);
 ReplayScript read_replay_file(const std::string& path);
 
 // The script as a replay file that parse_replay reads back to an equal script: the header
-// (seed, display, table), then one "at" line per command.
+// (seed, display, table), then an "at" line per command, a held key's repeats on its line.
 std::string write_replay(const ReplayScript& script);
 
 }  // namespace frost

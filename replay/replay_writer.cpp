@@ -1,10 +1,11 @@
 // replay_writer.cpp: a script as the replay file that reads back to it.
+#include "replay/replay_writer.h"
+
 #include <algorithm>
 #include <limits>
 #include <sstream>
 
 #include "replay/key_names.h"
-#include "replay/replay_script.h"
 
 namespace frost {
 namespace {
@@ -42,43 +43,84 @@ void write_table(std::ostream& out, const StartingTable& table) {
   }
 }
 
+constexpr int kRepeatsALine = 24;
+
 }  // namespace
 
-std::string write_replay(const ReplayScript& script) {
-  std::ostringstream out;
-  out << "seed " << script.seed << "\ndisplay " << script.display_width << ' ' << script.display_height << '\n';
-  if (script.table) write_table(out, *script.table);
-  for (const ReplayCommand& c : script.commands) {
-    const std::string at = "at " + std::to_string(c.at_ms) + ' ';
-    switch (c.action) {
-      case ReplayAction::Key:
-        // Code 0 and codes above 254 are no keys any keyboard sends.
-        if (c.key >= 1 && c.key <= 254) out << at << "key " << key_word(c.key) << '\n';
-        break;
-      case ReplayAction::Text:
-        // Empty text types nothing, and the file has no way to say it.
-        if (!c.text.empty()) out << at << "text " << one_line(c.text) << '\n';
-        break;
-      case ReplayAction::Dump: out << at << "dump\n"; break;
-      case ReplayAction::End: out << at << "end\n"; break;
-      case ReplayAction::MouseMove:
-      case ReplayAction::MouseDown:
-      case ReplayAction::MouseUp: {
-        const char* what = c.action == ReplayAction::MouseMove ? "move" : c.action == ReplayAction::MouseDown ? "down" : "up";
-        out << at << "mouse " << what << ' ' << clamped(c.x, -kMousePixels, kMousePixels) << ' '
-            << clamped(c.y, -kMousePixels, kMousePixels) << '\n';
-        break;
-      }
-      case ReplayAction::FocusLost: out << at << "focus lost\n"; break;
-      case ReplayAction::FocusGained: out << at << "focus gained\n"; break;
-      case ReplayAction::Resize:
-        out << at << "resize " << clamped(c.x, 1, kWindowSide) << ' ' << clamped(c.y, 1, kWindowSide) << '\n';
-        break;
-      case ReplayAction::Close: out << at << "close\n"; break;
-      case ReplayAction::Stall: out << at << "stall " << std::max(c.x, 0) << '\n'; break;
-    }
+ReplayWriter::ReplayWriter(std::uint32_t seed, std::optional<StartingTable> table) {
+  header_.seed = seed;
+  header_.table = std::move(table);
+}
+
+void ReplayWriter::set_display(int width, int height) {
+  header_.display_width = width;
+  header_.display_height = height;
+}
+
+void ReplayWriter::add(const ReplayCommand& c) {
+  // A held key's repeats share its line, a few characters each instead of a line each.
+  if (open_key_ && c.action == ReplayAction::Key && c.key == open_key_->key && c.at_ms >= open_key_->at_ms &&
+      repeats_ < kRepeatsALine) {
+    body_ += (repeats_++ == 0 ? " repeat " : " ") + std::to_string(c.at_ms - open_key_->at_ms);
+    open_key_->at_ms = c.at_ms;
+    return;
   }
+  end_open_line();
+  const std::string at = "at " + std::to_string(c.at_ms) + ' ';
+  std::ostringstream out;
+  switch (c.action) {
+    case ReplayAction::Key:
+      // Code 0 and codes above 254 are no keys any keyboard sends.
+      if (c.key < 1 || c.key > 254) break;
+      out << at << "key " << key_word(c.key);
+      open_key_ = c;
+      repeats_ = 0;
+      break;
+    case ReplayAction::Text:
+      // Empty text types nothing, and the file has no way to say it.
+      if (!c.text.empty()) out << at << "text " << one_line(c.text) << '\n';
+      break;
+    case ReplayAction::Dump: out << at << "dump\n"; break;
+    case ReplayAction::End: out << at << "end\n"; break;
+    case ReplayAction::MouseMove:
+    case ReplayAction::MouseDown:
+    case ReplayAction::MouseUp: {
+      const char* what = c.action == ReplayAction::MouseMove ? "move" : c.action == ReplayAction::MouseDown ? "down" : "up";
+      out << at << "mouse " << what << ' ' << clamped(c.x, -kMousePixels, kMousePixels) << ' '
+          << clamped(c.y, -kMousePixels, kMousePixels) << '\n';
+      break;
+    }
+    case ReplayAction::FocusLost: out << at << "focus lost\n"; break;
+    case ReplayAction::FocusGained: out << at << "focus gained\n"; break;
+    case ReplayAction::Resize:
+      out << at << "resize " << clamped(c.x, 1, kWindowSide) << ' ' << clamped(c.y, 1, kWindowSide) << '\n';
+      break;
+    case ReplayAction::Close: out << at << "close\n"; break;
+    case ReplayAction::Stall: out << at << "stall " << std::max(c.x, 0) << '\n'; break;
+  }
+  body_ += out.str();
+}
+
+void ReplayWriter::end_open_line() {
+  if (!open_key_) return;
+  body_ += '\n';
+  open_key_.reset();
+}
+
+std::string ReplayWriter::text() const {
+  std::ostringstream out;
+  out << "seed " << header_.seed << "\ndisplay " << header_.display_width << ' ' << header_.display_height << '\n';
+  if (header_.table) write_table(out, *header_.table);
+  out << body_;
+  if (open_key_) out << '\n';
   return out.str();
+}
+
+std::string write_replay(const ReplayScript& script) {
+  ReplayWriter writer(script.seed, script.table);
+  writer.set_display(script.display_width, script.display_height);
+  for (const ReplayCommand& c : script.commands) writer.add(c);
+  return writer.text();
 }
 
 }  // namespace frost

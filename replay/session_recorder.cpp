@@ -27,18 +27,17 @@ StartingTable current_starting_table() {
   return table;
 }
 
-SessionRecorder::SessionRecorder(std::uint32_t seed, StartingTable table) {
-  script_.seed = seed;
-  script_.table = std::move(table);
-}
+SessionRecorder::SessionRecorder(std::uint32_t seed, StartingTable table) : writer_(seed, std::move(table)) {}
 
-void SessionRecorder::add(std::int64_t at_ms, ReplayAction action, int x, int y) {
+void SessionRecorder::add(std::int64_t at_ms, ReplayAction action, int x, int y, TKey key, std::string text) {
   ReplayCommand command;
   command.at_ms = at_ms;
   command.action = action;
+  command.key = key;
+  command.text = std::move(text);
   command.x = x;
   command.y = y;
-  script_.commands.push_back(std::move(command));
+  writer_.add(command);
 }
 
 void SessionRecorder::note(std::int64_t at_ms, const Event& event, TForm& form) {
@@ -46,11 +45,9 @@ void SessionRecorder::note(std::int64_t at_ms, const Event& event, TForm& form) 
       [&](const auto& e) {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, KeyDownEvent>) {
-          add(at_ms, ReplayAction::Key);
-          script_.commands.back().key = e.key;
+          add(at_ms, ReplayAction::Key, 0, 0, e.key);
         } else if constexpr (std::is_same_v<E, TextInputEvent>) {
-          add(at_ms, ReplayAction::Text);
-          script_.commands.back().text = e.text;
+          add(at_ms, ReplayAction::Text, 0, 0, 0, e.text);
         } else if constexpr (std::is_same_v<E, MouseMoveEvent>) {
           // A move that no handler hears changes nothing; the pointer is the desktop's.
           if (!form.ModalBoxes().empty() || !form.ControlAt({e.x, e.y})->OnMouseMove) return;
@@ -61,8 +58,7 @@ void SessionRecorder::note(std::int64_t at_ms, const Event& event, TForm& form) 
           if (!sized_ && !activated_) {
             // The size the window opened at: the replay's display.
             sized_ = true;
-            script_.display_width = e.width;
-            script_.display_height = e.height;
+            writer_.set_display(e.width, e.height);
             return;
           }
           add(at_ms, ReplayAction::Resize, e.width, e.height);

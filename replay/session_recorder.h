@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "replay/replay_script.h"
+#include "replay/replay_writer.h"
 
 namespace frost {
 
@@ -26,13 +27,14 @@ class SessionRecorder {
   // Real time the loop left out of virtual time.
   void note_stall(std::int64_t at_ms, std::int64_t stalled_ms);
 
-  const ReplayScript& script() const { return script_; }
-  std::string text() const { return write_replay(script_); }
+  // The recording as a replay file. It is kept as text as the session goes, a few bytes an
+  // input, so an hour's play stays small.
+  std::string text() const { return writer_.text(); }
 
  private:
-  void add(std::int64_t at_ms, ReplayAction action, int x = 0, int y = 0);
+  void add(std::int64_t at_ms, ReplayAction action, int x = 0, int y = 0, TKey key = 0, std::string text = {});
 
-  ReplayScript script_;
+  ReplayWriter writer_;
   bool sized_ = false;
   bool activated_ = false;
 };

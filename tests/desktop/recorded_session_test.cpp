@@ -68,7 +68,7 @@ TEST(RecordedSession, ALateAndStalledLiveGameReplaysToTheSameEnd) {
 
   std::ostringstream live;
   write_state_dump(live, form, DumpMoment{app.clock().now_ms(), random.draws(), cues, app.shown_messages()});
-  const ReplayScript& script = recorder.script();
+  const ReplayScript script = parse_replay(recorder.text(), "recorded");
   EXPECT_EQ(script.seed, seed);
   EXPECT_EQ(script.display_width, 1280);
   EXPECT_EQ(count(script, ReplayAction::Stall), 1);
@@ -77,9 +77,9 @@ TEST(RecordedSession, ALateAndStalledLiveGameReplaysToTheSameEnd) {
   EXPECT_EQ(count(script, ReplayAction::MouseMove), 0);
   EXPECT_EQ(count(script, ReplayAction::Key), 56);
 
-  // The recording as the file holds it, read back and replayed with no display.
+  // The recording as the file holds it, replayed with no display.
   std::ostringstream replayed;
-  run_replay(parse_replay(recorder.text(), "recorded"), make_main_window, replayed);
+  run_replay(script, make_main_window, replayed);
   EXPECT_EQ(final_dump(replayed.str()), live.str());
 }
 

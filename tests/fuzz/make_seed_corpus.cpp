@@ -77,7 +77,8 @@ void replay_seeds(const fs::path& folder) {
   write_with_cuts(folder, "live-play",
                   "seed 9\ndisplay 1280 1024\nat 0 mouse move 150 180\nat 40 mouse down 150 180\n"
                   "at 90 mouse up 150 180\nat 100 mouse move -3 -40\nat 200 focus lost\nat 900 key F1\n"
-                  "at 1500 focus gained\nat 1600 resize 800 600\nat 1700 resize 1280 1024\nat 1800 stall 0\n"
+                  "at 950 key Down repeat 40 41 0 # held\nat 1500 focus gained\nat 1600 resize 800 600\n"
+                  "at 1700 resize 1280 1024\nat 1800 stall 0\n"
                   "at 1800 stall 65000 # a note\nat 1900 mouse up 640 550\nat 2000 dump\nat 2100 close\n");
   ReplayScript table;
   table.seed = 3;

@@ -108,7 +108,8 @@ TEST(ReplayParser, ReadsTheCommandsOfLivePlay) {
       "at 15 resize 1 100000\n"
       "at 16 stall 0\n"
       "at 16 stall 2147483647\n"
-      "at 17 close\n",
+      "at 17 key Down repeat 40 0 41  # a held key\n"
+      "at 98 close\n",
       "live.replay");
   EXPECT_FALSE(script.table) << "a file without a table plays on the working folder's";
   EXPECT_EQ(script.commands, (std::vector<ReplayCommand>{
@@ -120,7 +121,11 @@ TEST(ReplayParser, ReadsTheCommandsOfLivePlay) {
                                  at_xy(15, ReplayAction::Resize, 1, 100000, 7),
                                  at_xy(16, ReplayAction::Stall, 0, 0, 8),
                                  at_xy(16, ReplayAction::Stall, 2147483647, 0, 9),
-                                 action_at(17, ReplayAction::Close, 10),
+                                 key_at(17, VK_DOWN, 10),
+                                 key_at(57, VK_DOWN, 10),
+                                 key_at(57, VK_DOWN, 10),
+                                 key_at(98, VK_DOWN, 10),
+                                 action_at(98, ReplayAction::Close, 11),
                              }));
 }
 
@@ -184,6 +189,10 @@ TEST(ReplayParser, RefusesABadFileWithItsLineAndWhatIsWrong) {
       {"seed 1\nat 0 key F13\n", "bad.replay:2: unknown key \"F13\""},
       {"seed 1\nat 0 key a\n", "bad.replay:2: unknown key \"a\""},
       {"seed 1\nat 0 key Left Right\n", "bad.replay:2: unexpected \"Right\" after \"key\""},
+      {"seed 1\nat 0 key Left repeat\n", "bad.replay:2: expected a number for the repeat after \"repeat\""},
+      {"seed 1\nat 0 key Left repeat 4 -1\n", "bad.replay:2: expected a number for the repeat, got \"-1\""},
+      {"seed 1\nat 4294967290 key Left repeat 5 1\n", "bad.replay:2: the repeat goes past the last time: 4294967296"},
+      {"seed 1\nat 0 key Left repeat 50\nat 40 dump\n", "bad.replay:3: time goes back from 50 to 40"},
       {"seed 1\nat 0 key 255\n", "bad.replay:2: the key code is out of range: 255 (1..254)"},
       {"seed 1\nat 0 key 00\n", "bad.replay:2: the key code is out of range: 00 (1..254)"},
       {"seed 1\nat 0 text\n", "bad.replay:2: \"text\" needs something to type"},

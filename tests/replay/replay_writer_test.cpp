@@ -66,6 +66,21 @@ TEST(ReplayWriter, EveryCommandAndHeaderReadsBackTheSame) {
   for (const ReplayScript& script : scripts) EXPECT_EQ(read_back(script), script) << write_replay(script);
 }
 
+TEST(ReplayWriter, AHeldKeysRepeatsShareItsLine) {
+  ReplayScript held;
+  held.seed = 1;
+  for (int i = 0; i < 30; ++i) held.commands.push_back(key(1000 + 40 * i + i % 2, VK_DOWN));
+  held.commands.push_back(key(2300, VK_DOWN));  // a press of its own, after another command
+  held.commands.insert(held.commands.end() - 1, command(2250, ReplayAction::Dump));
+  held.commands.push_back(key(2300, VK_LEFT));
+  const std::string written = write_replay(held);
+  EXPECT_EQ(read_back(held), held) << written;
+  EXPECT_NE(written.find("at 1000 key Down repeat 41 39 41 39"), std::string::npos) << written;
+  EXPECT_NE(written.find("\nat 2001 key Down repeat 39 41 39 41\nat 2250 dump\nat 2300 key Down\nat 2300 key Left\n"),
+            std::string::npos)
+      << "a line holds a press and 24 repeats at most: " << written;
+}
+
 TEST(ReplayWriter, WritesTheFileAsAPersonWouldAndWhatItCannotHoldIsMarked) {
   ReplayScript script;
   script.seed = 5;
