@@ -2,7 +2,9 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 
@@ -19,7 +21,12 @@ namespace frost {
 
 class TextRenderer {
  public:
-  explicit TextRenderer(FontLibrary& fonts) : fonts_(fonts) {}
+  // Renders kept for repaints, in bytes of pixels and bookkeeping: several screens' worth
+  // of captions (one screen holds well under 150 KB of them).
+  static constexpr std::size_t kDefaultBytesKept = 512 * 1024;
+
+  explicit TextRenderer(FontLibrary& fonts, std::size_t bytes_kept = kDefaultBytesKept)
+      : fonts_(fonts), bytes_limit_(bytes_kept) {}
 
   // The text in the font and colour on a transparent surface, or null for text that shows
   // nothing. The renderer owns the surface; it stays valid until the next call.
@@ -30,6 +37,11 @@ class TextRenderer {
   // clip rectangle.
   void draw(SDL_Surface* target, const TFont& font, TColor color, const std::string& text, int x, int y);
 
+  // What is kept now: at most the limit, except a single render larger than it, which is
+  // kept until the next one.
+  std::size_t bytes_kept() const { return bytes_kept_; }
+  std::size_t renders_kept() const { return renders_.size(); }
+
  private:
   struct Key {
     std::string name;
@@ -39,9 +51,23 @@ class TextRenderer {
     std::string text;
     auto operator<=>(const Key&) const = default;
   };
+  struct Render;
+  using Renders = std::map<Key, Render>;
+  // Least recently drawn first; map iterators stay valid while other entries come and go.
+  using Recency = std::list<Renders::iterator>;
+  struct Render {
+    SurfacePtr surface;
+    std::size_t bytes = 0;
+    Recency::iterator recency;
+  };
+
+  void drop_oldest_beyond_limit();
 
   FontLibrary& fonts_;
-  std::map<Key, SurfacePtr> renders_;
+  std::size_t bytes_limit_;
+  std::size_t bytes_kept_ = 0;
+  Renders renders_;
+  Recency recency_;
 };
 
 }  // namespace frost
