@@ -19,10 +19,18 @@ std::optional<Event> WatchPacer::wait(std::optional<std::int64_t> deadline_ms) {
   return schedule_.wait(deadline_ms);
 }
 
-void WatchPacer::anchor() {
+void WatchPacer::anchor() { anchor_at(game_clock_.now_ms()); }
+
+void WatchPacer::anchor_at(std::int64_t virtual_ms) {
   anchored_ = true;
   origin_real_ms_ = real_clock_.now_ms();
-  origin_virtual_ms_ = game_clock_.now_ms();
+  origin_virtual_ms_ = virtual_ms;
+}
+
+std::int64_t WatchPacer::position_ms() const {
+  // Paused, the playback stands where the pause found it.
+  if (paused_) return origin_virtual_ms_;
+  return std::max(game_clock_.now_ms(), origin_virtual_ms_ + (real_clock_.now_ms() - origin_real_ms_) * speed_);
 }
 
 void WatchPacer::pace_until(std::int64_t virtual_ms) {
@@ -44,6 +52,8 @@ void WatchPacer::handle_viewer(const Event& event) {
   }
   const auto* key = std::get_if<KeyDownEvent>(&event);
   if (key == nullptr) return;  // the mouse, the focus and the window's size are the viewer's own
+  // The playback goes on from where it stands at this moment, at the new pace.
+  const std::int64_t position = position_ms();
   switch (key->key) {
     case VK_SPACE: paused_ = !paused_; break;
     case VK_RIGHT: speed_ = std::min(kMaxSpeed, speed_ * 2); break;
@@ -51,8 +61,7 @@ void WatchPacer::handle_viewer(const Event& event) {
     case VK_ESCAPE: ended_ = true; return;
     default: return;
   }
-  // The game's time goes on from where it stands, at the new pace.
-  anchor();
+  anchor_at(position);
   if (on_change_) on_change_();
 }
 

@@ -35,6 +35,9 @@ class WatchPacer final : public EventSource {
   void pace_until(std::int64_t virtual_ms);
   void handle_viewer(const Event& event);
   void anchor();
+  void anchor_at(std::int64_t virtual_ms);
+  // The game time the playback has reached by the real clock.
+  std::int64_t position_ms() const;
 
   ReplaySchedule& schedule_;
   EventSource& viewer_;
