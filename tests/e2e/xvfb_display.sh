@@ -2,17 +2,25 @@
 # stops it (and the program, if $game holds its pid) when the test ends.
 #   start_xvfb <width> <height>    exports DISPLAY
 start_xvfb() {
-  local width="$1" height="$2" n
-  display=""
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || { echo "no free X display number"; exit 1; }
-  Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+  local width="$1" height="$2" number_file display
+  # The server picks its own free display number and tells it when it is ready: two tests
+  # starting at once can never take the same number and share one server.
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb=$!
   trap stop_all EXIT
-  export DISPLAY="$display"
-  for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  for _ in $(seq 1 200); do
+    display="$(tr -dc 0-9 <"$number_file")"
+    [ -n "$display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -n "$display" ]; then
+    rm -f "$number_file"
+    export DISPLAY=":$display"
+    for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  fi
+  rm -f "$number_file"
   echo "Xvfb did not start"; exit 1
 }
 
