@@ -2,6 +2,7 @@
 // and the safe replace: write, fsync, rename, and the folder's fsync so the rename itself
 // survives a power cut.
 #include "platform/stored_file.h"
+#include "platform/stored_file_keeping.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,7 @@ void replace_file(const std::string& path, const std::string& temp_path, std::st
   // A failure here leaves a complete file either way, so it is not worth an error.
   FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.valid()) ::fsync(folder.get());
+  keep_stored_file(path);
 }
 
 }  // namespace frost

@@ -3,14 +3,12 @@
 #include "platform/sdl/x11_error_guard.h"
 
 #include <algorithm>
-#include <chrono>
-#include <climits>
-#include <thread>
 #include <vector>
 
 #include "platform/display_scale.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/sdl/display_area.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_error.h"
@@ -21,8 +19,6 @@ namespace frost {
 namespace {
 
 constexpr int kIconSize = 32;
-// The last stretch before a deadline that is slept rather than left to SDL's wait.
-constexpr std::int64_t kFineWaitUs = 2000;
 
 }  // namespace
 
@@ -145,21 +141,9 @@ void SdlBackend::open_window(int left, int top, int width, int height) {
   set_up_window();
 }
 
-int SdlBackend::scale_of_display(int display) {
-  SDL_Rect size{};
-  if (SDL_GetDisplayBounds(display, &size) != 0) {
-    const TRect area = usable_area(display);
-    return display_scale(area.width, area.height);
-  }
-  return display_scale(size.w, size.h);
-}
+int SdlBackend::scale_of_display(int display) { return display_scale_of(display); }
 
-TRect SdlBackend::usable_area(int display) {
-  SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
-    throw SdlError(sdl_reason("cannot find the size of the display"));
-  return {area.x, area.y, area.w, area.h};
-}
+TRect SdlBackend::usable_area(int display) { return usable_display_area(display); }
 
 void SdlBackend::maximize(TForm&) {
   if (!window_) {
@@ -289,26 +273,6 @@ std::optional<std::int64_t> SdlBackend::deadline_with_pad_repeat(std::optional<s
   const auto repeat = gamepads_.next_repeat_ms();
   if (repeat && (!loop_deadline_ms || *repeat < *loop_deadline_ms)) return repeat;
   return loop_deadline_ms;
-}
-
-SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::optional<std::int64_t> deadline_ms) {
-  if (!deadline_ms) return SDL_WaitEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
-  // SDL waits in whole milliseconds of its own, which may end a millisecond or more past
-  // ours: it waits only until a millisecond or two before the deadline, and the rest is
-  // slept to the microsecond, after a look for events. A tick is then late by the system's
-  // wake-up time alone.
-  const std::int64_t remaining_us = *deadline_ms * 1000 - clock_.now_us();
-  if (remaining_us <= 0) return SDL_PollEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
-  if (remaining_us <= kFineWaitUs) {
-    if (SDL_PollEvent(&event) != 0) return SdlWait::GotEvent;
-    std::this_thread::sleep_for(std::chrono::microseconds(remaining_us));
-    return SdlWait::DeadlineReached;
-  }
-  const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));
-  const std::int64_t before = clock_.now_us();
-  if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) return SdlWait::GotEvent;
-  // A clock that did not move (a test's) is taken at its word.
-  return clock_.now_us() > before ? SdlWait::WokeEarly : SdlWait::DeadlineReached;
 }
 
 std::optional<Event> SdlBackend::form_event(const SDL_Event& event) {
