@@ -36,8 +36,10 @@ set(frost_memory -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864)
 target_link_options(frostvale PRIVATE
   ${frost_asyncify} ${frost_memory}
   -sENVIRONMENT=web -sEXIT_RUNTIME=1 -lidbfs.js
-  # SDL's audio resumes the browser's audio context on the first gesture through these.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  # SDL's audio resumes the browser's audio context on the first gesture through these
+  # (a file: their dollar signs would not survive the shell that runs the link).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${frost_web_dir}/library_functions.json"
+  "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "SHELL:--pre-js ${frost_web_dir}/page.js"
   "SHELL:--pre-js ${frost_web_dir}/persistent_files.js"
   "SHELL:--preload-file ${FROST_DAT_DIR}@/frostvale/dat"
@@ -53,8 +55,9 @@ add_executable(frostvale-replay "${PROJECT_SOURCE_DIR}/app/main.cpp")
 get_target_property(frost_game_links frostvale LINK_LIBRARIES)
 target_link_libraries(frostvale-replay PRIVATE ${frost_game_links})
 target_compile_definitions(frostvale-replay PRIVATE "FROST_VERSION=\"${PROJECT_VERSION}\"")
-target_link_options(frostvale-replay PRIVATE
-  ${frost_asyncify} ${frost_memory} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# Replays run on virtual time and never wait, so no Asyncify: with it, this emscripten's
+# fsync looks for an in-memory file system's mount that the real file system does not have.
+target_link_options(frostvale-replay PRIVATE ${frost_memory} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # What a static web server serves.
 set(frost_web_zip "${PROJECT_BINARY_DIR}/frostvale-${PROJECT_VERSION}-web.zip")

@@ -13,4 +13,9 @@ TRect usable_display_area(int display);
 // The whole-number scale the form is drawn at on the display (display_scale.h).
 int display_scale_of(int display);
 
+// The scale once the window has been resized to `width` x `height` window pixels: on the
+// desktop the display's, kept as it was taken when the window was maximised; a page is a
+// display as large as its window.
+int scale_after_resize(int scale, int width, int height);
+
 }  // namespace frost

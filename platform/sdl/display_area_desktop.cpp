@@ -24,4 +24,6 @@ int display_scale_of(int display) {
   return display_scale(size.w, size.h);
 }
 
+int scale_after_resize(int scale, int, int) { return scale; }
+
 }  // namespace frost

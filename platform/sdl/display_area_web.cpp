@@ -44,4 +44,6 @@ int display_scale_of(int display) {
   return display_scale(area.width, area.height);
 }
 
+int scale_after_resize(int, int width, int height) { return display_scale(width, height); }
+
 }  // namespace frost

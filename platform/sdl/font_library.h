@@ -1,11 +1,11 @@
 // font_library.h: the nearest installed face for each TFont, and the fonts opened from them.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,7 +59,8 @@ class FontLibrary {
     std::string name;
     int height;
     std::uint8_t style;
-    auto operator<=>(const OpenKey&) const = default;
+    // By tie rather than a defaulted <=>: the browser's C++ library has no <=> for strings.
+    bool operator<(const OpenKey& o) const { return std::tie(name, height, style) < std::tie(o.name, o.height, o.style); }
   };
 
   _FcConfig* config_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/sdl/display_area.h"
 #include "platform/sdl/pointer_cursor.h"
+#include "platform/sdl/program_end.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/surface_conversion.h"
@@ -45,6 +46,7 @@ SdlBackend::SdlBackend(const Clock& clock, StartWindow start, const std::string&
 
 SdlBackend::~SdlBackend() {
   if (window_) x11_window_destroyed();
+  announce_program_end();
 }
 
 void SdlBackend::set_icon(const TBitmap& icon) {
@@ -282,6 +284,7 @@ std::optional<Event> SdlBackend::form_event(const SDL_Event& event) {
   if (!translated) return std::nullopt;
   // The form lives in its own pixels; on a scaled window they are scale_ window pixels wide.
   if (auto* resize = std::get_if<ResizeEvent>(&*translated)) {
+    scale_ = scale_after_resize(scale_, resize->width, resize->height);
     resize->width /= scale_;
     resize->height /= scale_;
   } else if (auto* move = std::get_if<MouseMoveEvent>(&*translated)) {

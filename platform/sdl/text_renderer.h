@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -49,7 +50,10 @@ class TextRenderer {
     std::uint8_t style;
     TColor color;
     std::string text;
-    auto operator<=>(const Key&) const = default;
+    // By tie rather than a defaulted <=>: the browser's C++ library has no <=> for strings.
+    bool operator<(const Key& o) const {
+      return std::tie(name, height, style, color, text) < std::tie(o.name, o.height, o.style, o.color, o.text);
+    }
   };
   struct Render;
   using Renders = std::map<Key, Render>;

@@ -33,7 +33,7 @@
     showNote(title + '\n\n' + message, false);
   };
 
-  Module.onExit = function(status) {
+  Module.frostEnd = function() {
     if (Module.frostEnded) return;
     Module.frostEnded = true;
     showNote('Frostvale has ended.\nPress a key or click to play again.', true);

@@ -5,20 +5,23 @@
 // Each copy is written beside its final name and renamed over it, and IndexedDB stores each
 // file whole in one transaction: a reload at any moment finds the last kept version or the
 // one before it, never a part of one.
-var Module = typeof Module !== 'undefined' ? Module : {};
 (function() {
   var kept = '/persist';
   var working = '/frostvale';
   var syncing = false;
   var again = false;
+  var keptCount = 0;    // copies made so far
+  var storedCount = 0;  // of those, how many IndexedDB holds
 
+  // One sync at a time; a save during a sync is stored by the next one.
   function sync() {
     if (syncing) { again = true; return; }
     syncing = true;
+    var covering = keptCount;
     FS.syncfs(false, function(error) {
       syncing = false;
       if (error) console.warn('Frostvale: the saved files could not be stored: ' + error);
-      Module.frostSyncs = (Module.frostSyncs || 0) + 1;
+      else storedCount = covering;
       if (again) { again = false; sync(); }
     });
   }
@@ -26,18 +29,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.frostKeepFile = function(path) {
     var name = PATH.basename(path);
     try {
-      var bytes = FS.readFile(PATH.isAbs(path) ? path : working + '/' + path);
+      var bytes = FS.readFile(path.charAt(0) === '/' ? path : FS.cwd() + '/' + path);
       FS.writeFile(kept + '/' + name + '.new', bytes);
       FS.rename(kept + '/' + name + '.new', kept + '/' + name);
     } catch (e) {
       console.warn('Frostvale: cannot keep ' + path + ': ' + e);
       return;
     }
+    keptCount++;
     sync();
   };
 
-  // True once the last save has reached IndexedDB (for the page's tests).
-  Module.frostSaved = function() { return !syncing && !again; };
+  // True once a file has been kept and the last one kept has reached IndexedDB.
+  Module.frostSaved = function() { return keptCount > 0 && storedCount === keptCount; };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {

@@ -19,21 +19,27 @@ const types = {
 };
 // Already compressed: sending them through the compressor again only costs time.
 const stored = new Set(['.png', '.webp', '.zip']);
-const cache = new Map();  // path and encoding -> {mtime, bytes}
+const cache = new Map();  // path and encoding -> {mtime, size, bytes: a promise}
 
+// Compressed off the main thread (zlib's own thread pool), once per file and change, so a
+// large file never holds up the requests behind it.
 function compressed(file, stat, encoding) {
   const key = file + '\0' + encoding;
   const hit = cache.get(key);
   if (hit && hit.mtime === stat.mtimeMs && hit.size === stat.size) return hit.bytes;
-  const raw = fs.readFileSync(file);
-  let bytes = raw;
-  if (encoding === 'br') {
-    bytes = zlib.brotliCompressSync(raw, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9,
-                                                      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: raw.length } });
-  } else if (encoding === 'gzip') {
-    bytes = zlib.gzipSync(raw, { level: 9 });
-  }
+  const bytes = fs.promises.readFile(file).then((raw) => new Promise((resolve, reject) => {
+    const done = (error, out) => (error ? reject(error) : resolve(out));
+    if (encoding === 'br') {
+      zlib.brotliCompress(raw, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 5,
+                                           [zlib.constants.BROTLI_PARAM_SIZE_HINT]: raw.length } }, done);
+    } else if (encoding === 'gzip') {
+      zlib.gzip(raw, { level: 9 }, done);
+    } else {
+      resolve(raw);
+    }
+  }));
   cache.set(key, { mtime: stat.mtimeMs, size: stat.size, bytes });
+  bytes.catch(() => cache.delete(key));
   return bytes;
 }
 
@@ -60,18 +66,13 @@ const server = http.createServer((request, response) => {
     const accepted = String(request.headers['accept-encoding'] || '');
     let encoding = 'identity';
     if (!stored.has(ext)) encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : 'identity';
-    let bytes;
-    try {
-      bytes = compressed(file, stat, encoding);
-    } catch (e) {
-      response.writeHead(500).end();
-      return;
-    }
-    const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Content-Length': bytes.length,
+    compressed(file, stat, encoding).then((bytes) => {
+      const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Content-Length': bytes.length,
                       'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding' };
-    if (encoding !== 'identity') headers['Content-Encoding'] = encoding;
-    response.writeHead(200, headers);
-    response.end(request.method === 'HEAD' ? undefined : bytes);
+      if (encoding !== 'identity') headers['Content-Encoding'] = encoding;
+      response.writeHead(200, headers);
+      response.end(request.method === 'HEAD' ? undefined : bytes);
+    }, () => response.writeHead(500).end());
   });
 });
 

@@ -1,0 +1,341 @@
+// page_checks.js: the page in headless Chromium as a player meets it, against the project's
+// own server on 127.0.0.1: the intro picture, F1's playfield, moves, a pause, a fast drop, a
+// whole game with a typed name, the table after a reload, Esc's end page, the keys' browser
+// defaults and the sound once a key has been pressed.
+//   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
+// Waits are generous and in seconds; nothing here times the page.
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const folder = path.resolve(process.argv[2] || 'build-web');
+const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+const width = 1280, height = 800;
+let passed = 0, failed = 0;
+
+function check(ok, what) {
+  if (ok) { passed++; console.log('ok: ' + what); } else { failed++; console.log('FAILED: ' + what); }
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+async function waitUntil(seconds, condition) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await condition()) return true;
+    if (Date.now() > end) return false;
+    await sleep(250);
+  }
+}
+
+// Where the game's panels lie in a window of the page's size (tests/e2e/screen_regions.sh).
+const fieldLeft = width / 2 - 220, fieldTop = height / 2 - 280;
+const R = {
+  field: [fieldLeft, fieldTop, 440, 560],
+  info: [fieldLeft - 330, fieldTop + 2, 300, 600],
+  intro: [width / 2 - 640, height / 2 - 384, 1280, 768],
+  highList: [fieldLeft + 148, fieldTop + 114, 160, 146],
+  okPanel: [fieldLeft + 142, fieldTop + 299, 155, 38],
+  highTitle: [fieldLeft + 70, fieldTop + 370, 300, 70],
+  topRows: [fieldLeft, fieldTop, 440, 280],
+};
+
+// Runs before the page's own scripts: records each key event's fate once every listener has
+// had it, and the loudest sample SDL's audio callback has written.
+function instrument() {
+  window.__keys = [];
+  window.addEventListener('keydown', (e) => {
+    setTimeout(() => window.__keys.push({ code: e.code, prevented: e.defaultPrevented }), 0);
+  });
+  window.__audio = { peak: 0, calls: 0, contexts: [] };
+  const desc = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function(...args) {
+    const node = create.apply(this, args);
+    window.__audio.contexts.push(this);
+    Object.defineProperty(node, 'onaudioprocess', {
+      get() { return desc.get.call(node); },
+      set(handler) {
+        desc.set.call(node, handler && function(e) {
+          handler.call(this, e);
+          window.__audio.calls++;
+          for (let c = 0; c < e.outputBuffer.numberOfChannels; c++) {
+            const data = e.outputBuffer.getChannelData(c);
+            for (let i = 0; i < data.length; i++) window.__audio.peak = Math.max(window.__audio.peak, Math.abs(data[i]));
+          }
+        });
+      },
+    });
+    return node;
+  };
+}
+
+// Pixels of a canvas region as a base64 string of RGBA bytes.
+function grab(page, r) {
+  return page.evaluate((x, y, w, h) => {
+    const canvas = document.getElementById('canvas');
+    if (!canvas || canvas.width < x + w || canvas.height < y + h) return '';
+    const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
+    return btoa(s);
+  }, ...r);
+}
+const bytes = (b64) => Buffer.from(b64, 'base64');
+function meanColour(b64) {
+  const d = bytes(b64);
+  let r = 0, g = 0, b = 0;
+  const n = d.length / 4;
+  for (let i = 0; i < d.length; i += 4) { r += d[i]; g += d[i + 1]; b += d[i + 2]; }
+  return n ? [r / n, g / n, b / n] : [0, 0, 0];
+}
+// Pixels differing by more than a tenth of the colour range in any channel.
+function differing(a, b) {
+  const x = bytes(a), y = bytes(b);
+  if (x.length !== y.length || x.length === 0) return Infinity;
+  let n = 0;
+  for (let i = 0; i < x.length; i += 4)
+    if (Math.abs(x[i] - y[i]) > 25 || Math.abs(x[i + 1] - y[i + 1]) > 25 || Math.abs(x[i + 2] - y[i + 2]) > 25) n++;
+  return n;
+}
+const same = (a, b, limit = 50) => differing(a, b) < limit;
+function showsIntro(b64) {
+  const [r, , b] = meanColour(b64);
+  return r > 150 && r > b + 60;
+}
+// The falling piece's cells in the top rows, as [left, right, top, bottom], or null: a pixel
+// differing from its row's colour at the left edge belongs to something on the background.
+function fallingBox(b64) {
+  const d = bytes(b64), w = R.topRows[2], h = R.topRows[3];
+  let l = w, r = -1, t = h, btm = -1;
+  for (let y = 0; y < h; y++) {
+    const ref = (y * w + 2) * 4;
+    const g0 = (d[ref] + d[ref + 1] + d[ref + 2]) / 3;
+    for (let x = 0; x < w; x++) {
+      const p = (y * w + x) * 4;
+      if (Math.abs((d[p] + d[p + 1] + d[p + 2]) / 3 - g0) > 0.12 * 255) {
+        l = Math.min(l, x); r = Math.max(r, x); t = Math.min(t, y); btm = Math.max(btm, y);
+      }
+    }
+  }
+  if (r < 0) return null;
+  return [Math.floor(l / 20), Math.floor(r / 20), Math.floor(t / 20), Math.floor(btm / 20)];
+}
+
+async function shot(page, name) {
+  if (shots) await page.screenshot({ path: path.join(shots, name + '.png') });
+}
+
+async function startServer() {
+  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', () => reject(new Error('the server stopped')));
+  });
+  return { server, address };
+}
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.evaluateOnNewDocument(instrument);
+  page.on('pageerror', (e) => console.log('page error: ' + e.message));
+  page.on('dialog', (d) => { console.log('dialog: ' + d.message()); d.dismiss(); });
+  await page.goto(url);
+  return page;
+}
+
+async function main() {
+  if (shots) fs.mkdirSync(shots, { recursive: true });
+  const { server, address } = await startServer();
+  const url = address + 'frostvale.html';
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    // The autoplay rule of a browser a player starts: sound only after a gesture.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--mute-audio', '--autoplay-policy=user-gesture-required'],
+  });
+  try {
+    await run(browser, url);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+// Presses a key and lets the page handle it; `text` types a character the key stands for.
+async function press(page, key, text) {
+  if (text) {
+    await page.keyboard.down(key, { text });
+    await page.keyboard.up(key);
+  } else {
+    await page.keyboard.press(key);
+  }
+}
+
+async function waitForIntro(page) {
+  if (!await waitUntil(90, async () => showsIntro(await grab(page, R.intro)))) return null;
+  // The first frames may still be on their way: two equal pictures in a row.
+  let intro = await grab(page, R.intro);
+  for (let i = 0; i < 40; i++) {
+    await sleep(250);
+    const again = await grab(page, R.intro);
+    if (same(again, intro)) return again;
+    intro = again;
+  }
+  return intro;
+}
+
+// The piece in the top rows, paused so that it stands still while it is looked at.
+async function pausedBox(page) {
+  await sleep(300);
+  return fallingBox(await grab(page, R.topRows));
+}
+
+async function run(browser, url) {
+  let page = await openPage(browser, url);
+
+  // --- The intro, silent until the first key -------------------------------------------------
+  const introShot = await waitForIntro(page);
+  if (!check(introShot !== null, 'the intro picture shows on the canvas')) return;
+  const [r, g, b] = meanColour(introShot).map(Math.round);
+  console.log(`intro picture: mean colour ${r} ${g} ${b}`);
+  await shot(page, 'intro');
+  const intro = { field: await grab(page, R.field), title: await grab(page, R.highTitle),
+                  info: await grab(page, R.info), list: await grab(page, R.highList) };
+  check(await page.evaluate(() => window.__audio.contexts.length > 0 &&
+                                  window.__audio.contexts.every((c) => c.state !== 'running')),
+        'the audio context waits for the first key');
+
+  // --- F2 shows the table; Enter (OK) closes it ----------------------------------------------
+  await press(page, 'F2');
+  let tableTitle;
+  check(await waitUntil(10, async () => !same(tableTitle = await grab(page, R.highTitle), intro.title, 5000)),
+        'F2 shows the high-score panel');
+  const table = { title: tableTitle, ok: await grab(page, R.okPanel), list: await grab(page, R.highList) };
+  await shot(page, 'table');
+  await sleep(1500);
+  const audio = await page.evaluate(() => ({ states: window.__audio.contexts.map((c) => c.state),
+                                             peak: window.__audio.peak, calls: window.__audio.calls }));
+  check(audio.states.length > 0 && audio.states.every((s) => s === 'running'),
+        `the audio context runs after the first key (${audio.states.join(', ')})`);
+  check(audio.calls > 0 && audio.peak > 0.01,
+        `the game's output is not silent (peak ${audio.peak.toFixed(3)} over ${audio.calls} buffers)`);
+  await press(page, 'Enter');
+  check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'OK closes the table');
+
+  // --- F1: a game; moves, a pause, a fast drop ----------------------------------------------
+  // Paused at once, then let run a moment at a time until the first piece shows.
+  await press(page, 'F1');
+  await press(page, 'p');
+  let box = await pausedBox(page);
+  for (let i = 0; i < 10 && !box; i++) {
+    await press(page, 'p');
+    await sleep(500);
+    await press(page, 'p');
+    box = await pausedBox(page);
+  }
+  await shot(page, 'playfield');
+  if (!check(box !== null, 'F1 shows the playfield with a falling piece')) return;
+  check(!same(await grab(page, R.info), intro.info, 5000), 'F1 shows the information panel');
+  console.log(`first piece, paused: columns ${box[0]}-${box[1]}, rows ${box[2]}-${box[3]}`);
+  const pausedField = await grab(page, R.field);
+  await press(page, 'ArrowRight');
+  await sleep(1000);
+  check(same(await grab(page, R.field), pausedField), 'paused, nothing moves and the arrows do nothing');
+
+  const before = box;
+  for (const k of ['p', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'p']) await press(page, k);
+  box = await pausedBox(page);
+  check(box && box[0] === before[0] + 3 && box[1] === before[1] + 3 && box[2] >= before[2],
+        `three steps right move the piece three columns (${box})`);
+  for (const k of ['p', 'ArrowLeft', 'p']) await press(page, k);
+  const afterLeft = await pausedBox(page);
+  check(afterLeft && box && afterLeft[0] === box[0] - 1, `one step left moves it back a column (${afterLeft})`);
+
+  // A fast drop: a row per 51 ms instead of the bonus piece's 150 ms.
+  const dropFrom = await pausedBox(page);
+  const started = Date.now();
+  await press(page, 'p');
+  await press(page, 'ArrowDown');
+  await sleep(200);
+  await press(page, 'p');
+  const ranMs = Date.now() - started;
+  const dropped = await pausedBox(page);
+  const rows = (dropped ? dropped[2] : 14) - dropFrom[2];
+  console.log(`fast drop: ${rows} rows in at most ${ranMs} ms`);
+  check(rows * 150 > ranMs + 150, 'Down drops the piece faster than it falls');
+
+  // Esc from the pause: back to the intro.
+  await press(page, 'Escape');
+  check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'Esc returns to the intro');
+
+  // --- A whole game with Down pressed again and again, a typed name -------------------------
+  await press(page, 'F1');
+  const over = await waitUntil(180, async () => {
+    await press(page, 'ArrowDown');
+    return same(await grab(page, R.highTitle), table.title);
+  });
+  await shot(page, 'game-over');
+  if (!check(over, 'a game played to the top ends with the name entry')) return;
+  check(!same(await grab(page, R.okPanel), table.ok), 'the OK button is hidden during the name entry');
+  await sleep(500);
+  await press(page, 'KeyZ', 'Z');
+  await press(page, 'KeyO', 'o');
+  await press(page, 'KeyE', '\u00eb');
+  await press(page, 'Enter');
+  check(await waitUntil(10, async () => same(await grab(page, R.okPanel), table.ok)), 'Enter brings the OK button back');
+  const entered = await grab(page, R.highList);
+  await shot(page, 'entered');
+  check(!same(entered, table.list), 'the list shows the new entry');
+  check(await waitUntil(20, () => page.evaluate(() => Module.frostSaved && Module.frostSaved())),
+        'the table reaches the browser\'s storage');
+  const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/frostvale/highscr.qwe')));
+  const lines = Buffer.from(saved).toString('latin1').split('\r\n');
+  console.log(`rank 1: "${lines[18]}"`);
+  check(/ P Zo\u00eb$/.test(lines[18] || ''), 'rank 1 holds the name typed, "Zoë", in the table file');
+
+  // --- A reload right after the save shows the table ----------------------------------------
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  check(await waitForIntro(page) !== null, 'the page starts again after a reload');
+  await press(page, 'F2');
+  check(await waitUntil(10, async () => same(await grab(page, R.highList), entered)),
+        'after the reload, F2 shows the table with "Zoë"');
+  await shot(page, 'reloaded-table');
+  await press(page, 'Enter');
+  check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'OK closes the table again');
+
+  // --- Every game key's browser default was prevented ----------------------------------------
+  const keys = await page.evaluate(() => window.__keys);
+  const gameKeys = ['F1', 'F2', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Space', 'Enter'];
+  const let_through = keys.filter((k) => gameKeys.includes(k.code) && !k.prevented).map((k) => k.code);
+  await press(page, 'ArrowUp');
+  await press(page, 'Space');
+  await sleep(300);
+  const later = (await page.evaluate(() => window.__keys)).filter((k) => ['ArrowUp', 'Space'].includes(k.code));
+  check(let_through.length === 0 && later.length === 2 && later.every((k) => k.prevented),
+        `every game key's event ends with its default prevented (${let_through.join(', ') || 'none let through'})`);
+
+  // --- Esc on the intro ends the game; a key starts a fresh page ------------------------------
+  await press(page, 'Escape');
+  check(await waitUntil(15, () => page.evaluate(() => {
+    const note = document.getElementById('note');
+    return note && note.style.display !== 'none' && /has ended/.test(note.textContent);
+  })), 'Esc on the intro ends the game and the page says so');
+  await shot(page, 'ended');
+  const navigation = page.waitForNavigation({ waitUntil: 'domcontentloaded', timeout: 30000 }).then(() => true, () => false);
+  await press(page, 'KeyA', 'a');
+  check(await navigation, 'a key after the end loads the page again');
+  check(await waitForIntro(page) !== null, 'the fresh page shows the intro');
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
