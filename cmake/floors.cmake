@@ -9,6 +9,10 @@
 # An executable made of every object of `library` and nothing above it: an undefined symbol
 # means the floor calls one above.
 function(frost_floor_check library)
+  # The same sources stand on the same floors in every build: the desktop's checks them.
+  if(EMSCRIPTEN)
+    return()
+  endif()
   add_executable(${library}_floor_check "${PROJECT_SOURCE_DIR}/cmake/floor_check_main.cpp")
   target_link_libraries(${library}_floor_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
   set_target_properties(${library}_floor_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/floor-checks")

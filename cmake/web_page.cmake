@@ -70,3 +70,10 @@ add_custom_command(
   COMMENT "Packing frostvale-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")
+
+# The start-up floor the page's figures are measured against (bench/web/page_figures.js):
+# SDL2 alone, linked with the page's own flags.
+add_executable(minimal_page "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
+target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
+target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
+configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/minimal_page.html" COPYONLY)

@@ -3,7 +3,10 @@
 #   bash scripts/setup.sh play   build and start the game
 #   bash scripts/setup.sh test   build and run every test; then the same suite built with
 #                                AddressSanitizer and UndefinedBehaviorSanitizer, a soak of a
-#                                million random commands and a minute of each fuzzer on it
+#                                million random commands and a minute of each fuzzer on it;
+#                                then the browser build and its checks in headless Chromium
+#   bash scripts/setup.sh web    build the page into build-web/ (and its zip)
+#   bash scripts/setup.sh serve  build the page and serve it on 127.0.0.1
 set -euo pipefail
 
 mode="${1:-play}"
@@ -12,7 +15,7 @@ cd "$root"
 
 install_missing() {
   local wanted missing=()
-  mapfile -t wanted < <(grep -v '^#' scripts/packages.txt | sed '/^\s*$/d')
+  mapfile -t wanted < <(grep -hv '^#' "$@" | sed '/^\s*$/d')
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -52,7 +55,37 @@ sanitizer_checks() {
   return $status
 }
 
-install_missing
+# The browser build: emscripten, Node.js and Chromium from Debian, the libraries from
+# third_party/ built once into build-web-libs/, the pictures and sounds from the desktop
+# build, and puppeteer-core (pinned in tests/web/package-lock.json) for the checks.
+web_build() {
+  install_missing scripts/packages.txt scripts/web/packages.txt
+  # Debian's npm, unless the Node.js installed brings its own.
+  command -v npm >/dev/null || printf 'npm\n' | install_missing /dev/stdin
+  build
+  bash scripts/web/build_libraries.sh third_party build-web-libs/work build-web-libs/prefix
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+}
+
+web_checks() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  bash tests/web/check_web.sh build build-web
+}
+
+case "$mode" in
+  web)
+    web_build
+    echo "The page: build-web/frostvale.html (bash scripts/setup.sh serve serves it)"
+    exit 0
+    ;;
+  serve)
+    web_build
+    exec node scripts/web/serve.js build-web
+    ;;
+esac
+
+install_missing scripts/packages.txt
 build
 
 case "$mode" in
@@ -63,9 +96,11 @@ case "$mode" in
   test)
     ctest --preset default
     sanitizer_checks
+    web_build
+    web_checks
     ;;
   *)
-    echo "usage: bash scripts/setup.sh [play|test]" >&2
+    echo "usage: bash scripts/setup.sh [play|test|web|serve]" >&2
     exit 2
     ;;
 esac

@@ -16,6 +16,16 @@
     }
   }, true);
 
+  // The first gesture, for a browser that does not tell it (navigator.userActivation): the
+  // ones that let a page's audio start. Esc is not one of them.
+  var gesture = function(e) {
+    if (e.type === 'keydown' && e.code === 'Escape') return;
+    Module.frostGestureSeen = true;
+  };
+  ['keydown', 'mousedown', 'pointerup', 'touchend'].forEach(function(type) {
+    window.addEventListener(type, gesture, true);
+  });
+
   function showNote(text, restart) {
     var canvas = document.getElementById('canvas');
     var note = document.getElementById('note');

@@ -6,9 +6,9 @@
 # include/. A library already installed in PREFIX with the same flags is not built again.
 set -euo pipefail
 
-sources="$1"
-work="$2"
-prefix="$3"
+sources="$(realpath "$1")"
+work="$(realpath -m "$2")"
+prefix="$(realpath -m "$3")"
 jobs="$(nproc)"
 # emcc's optimiser needs the acorn module, which Debian keeps outside Node's own path.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

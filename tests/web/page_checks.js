@@ -71,9 +71,20 @@ function instrument() {
   };
 }
 
+// Runs `fn(...args)` in the page and returns its value. Not page.evaluate: puppeteer runs
+// that as a user gesture, which would let the page's audio start before any key.
+const sessions = new WeakMap();
+async function inPage(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const { result, exceptionDetails } = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, returnByValue: true, awaitPromise: true, userGesture: false });
+  if (exceptionDetails) throw new Error('in the page: ' + (exceptionDetails.exception?.description || exceptionDetails.text));
+  return result.value;
+}
+
 // Pixels of a canvas region as a base64 string of RGBA bytes.
 function grab(page, r) {
-  return page.evaluate((x, y, w, h) => {
+  return inPage(page, (x, y, w, h) => {
     const canvas = document.getElementById('canvas');
     if (!canvas || canvas.width < x + w || canvas.height < y + h) return '';
     const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
@@ -160,7 +171,10 @@ async function main() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: 'new',
     // The autoplay rule of a browser a player starts: sound only after a gesture.
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--mute-audio', '--autoplay-policy=user-gesture-required'],
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
+           '--autoplay-policy=document-user-activation-required',
+           // A closed network: nothing of Chromium's own calls out.
+           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
   try {
     await run(browser, url);
@@ -212,7 +226,7 @@ async function run(browser, url) {
   await shot(page, 'intro');
   const intro = { field: await grab(page, R.field), title: await grab(page, R.highTitle),
                   info: await grab(page, R.info), list: await grab(page, R.highList) };
-  check(await page.evaluate(() => window.__audio.contexts.length > 0 &&
+  check(await inPage(page, () => window.__audio.contexts.length > 0 &&
                                   window.__audio.contexts.every((c) => c.state !== 'running')),
         'the audio context waits for the first key');
 
@@ -224,7 +238,7 @@ async function run(browser, url) {
   const table = { title: tableTitle, ok: await grab(page, R.okPanel), list: await grab(page, R.highList) };
   await shot(page, 'table');
   await sleep(1500);
-  const audio = await page.evaluate(() => ({ states: window.__audio.contexts.map((c) => c.state),
+  const audio = await inPage(page, () => ({ states: window.__audio.contexts.map((c) => c.state),
                                              peak: window.__audio.peak, calls: window.__audio.calls }));
   check(audio.states.length > 0 && audio.states.every((s) => s === 'running'),
         `the audio context runs after the first key (${audio.states.join(', ')})`);
@@ -297,9 +311,9 @@ async function run(browser, url) {
   const entered = await grab(page, R.highList);
   await shot(page, 'entered');
   check(!same(entered, table.list), 'the list shows the new entry');
-  check(await waitUntil(20, () => page.evaluate(() => Module.frostSaved && Module.frostSaved())),
+  check(await waitUntil(20, () => inPage(page, () => Module.frostSaved && Module.frostSaved())),
         'the table reaches the browser\'s storage');
-  const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/frostvale/highscr.qwe')));
+  const saved = await inPage(page, () => Array.from(Module.FS.readFile('/frostvale/highscr.qwe')));
   const lines = Buffer.from(saved).toString('latin1').split('\r\n');
   console.log(`rank 1: "${lines[18]}"`);
   check(/ P Zo\u00eb$/.test(lines[18] || ''), 'rank 1 holds the name typed, "Zoë", in the table file');
@@ -315,19 +329,19 @@ async function run(browser, url) {
   check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'OK closes the table again');
 
   // --- Every game key's browser default was prevented ----------------------------------------
-  const keys = await page.evaluate(() => window.__keys);
+  const keys = await inPage(page, () => window.__keys);
   const gameKeys = ['F1', 'F2', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Space', 'Enter'];
   const let_through = keys.filter((k) => gameKeys.includes(k.code) && !k.prevented).map((k) => k.code);
   await press(page, 'ArrowUp');
   await press(page, 'Space');
   await sleep(300);
-  const later = (await page.evaluate(() => window.__keys)).filter((k) => ['ArrowUp', 'Space'].includes(k.code));
+  const later = (await inPage(page, () => window.__keys)).filter((k) => ['ArrowUp', 'Space'].includes(k.code));
   check(let_through.length === 0 && later.length === 2 && later.every((k) => k.prevented),
         `every game key's event ends with its default prevented (${let_through.join(', ') || 'none let through'})`);
 
   // --- Esc on the intro ends the game; a key starts a fresh page ------------------------------
   await press(page, 'Escape');
-  check(await waitUntil(15, () => page.evaluate(() => {
+  check(await waitUntil(15, () => inPage(page, () => {
     const note = document.getElementById('note');
     return note && note.style.display !== 'none' && /has ended/.test(note.textContent);
   })), 'Esc on the intro ends the game and the page says so');

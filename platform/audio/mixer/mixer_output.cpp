@@ -11,6 +11,7 @@
 
 #include "platform/audio/audio_error.h"
 #include "platform/audio/mixer/mixer_functions.h"
+#include "platform/audio/mixer/sound_permission.h"
 #include "platform/audio/mixer/streamed_voice.h"
 
 namespace frost {
@@ -99,7 +100,11 @@ class MixerOutput final : public AudioOutput {
     return holds(voice) && voices_[static_cast<std::size_t>(voice)]->playing();
   }
 
-  VoiceResult start(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.start(); }); }
+  VoiceResult start(int voice) override {
+    return with_voice(voice, [](StreamedVoice& v) {
+      if (sound_may_start()) v.start();
+    });
+  }
   VoiceResult pause(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.pause(); }); }
   VoiceResult rewind(int voice) override { return with_voice(voice, [](StreamedVoice& v) { v.rewind(); }); }
 
