@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/late_data.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/surface_conversion.h"
@@ -30,6 +31,7 @@ TBitmap decode_bitmap(std::span<const unsigned char> bytes) {
 }
 
 TBitmap load_bitmap_file(const std::string& path) {
+  wait_for_late_file(path);
   SDL_ClearError();
   SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
   if (stream == nullptr) throw BitmapError(sdl_reason("cannot open file \"" + path + "\""));

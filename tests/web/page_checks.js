@@ -153,12 +153,26 @@ async function startServer() {
   return { server, address };
 }
 
+// The theme pictures' requests are held until `release` is called, so the page is seen
+// without them.
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1 });
   await page.evaluateOnNewDocument(instrument);
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
   page.on('dialog', (d) => { console.log('dialog: ' + d.message()); d.dismiss(); });
+  const held = [];
+  let holding = true;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (holding && /\/dat\/Intro\d+\.bmp$/.test(request.url())) held.push(request);
+    else request.continue().catch(() => {});
+  });
+  page.releaseLate = async () => {
+    holding = false;
+    for (const request of held.splice(0)) await request.continue().catch(() => {});
+  };
+  page.heldLate = () => held.length;
   await page.goto(url);
   return page;
 }
@@ -166,6 +180,7 @@ async function openPage(browser, url) {
 async function main() {
   if (shots) fs.mkdirSync(shots, { recursive: true });
   const { server, address } = await startServer();
+  process.on('exit', () => server.kill());
   const url = address + 'frostvale.html';
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -229,6 +244,15 @@ async function run(browser, url) {
   check(await inPage(page, () => window.__audio.contexts.length > 0 &&
                                   window.__audio.contexts.every((c) => c.state !== 'running')),
         'the audio context waits for the first key');
+
+  // --- The theme pictures come after the intro, whole ------------------------------------------
+  check(page.heldLate() === 6 && await inPage(page, () => Module.frostLateFilesSettled() === 0),
+        `the intro shows while the six theme pictures are still on their way (${page.heldLate()} held)`);
+  await page.releaseLate();
+  check(await waitUntil(30, () => inPage(page, () => Module.frostLateFilesSettled() === 6)) &&
+        await inPage(page, () => ['2', '5', '6', '7', '8', '9'].every((n) =>
+          Module.FS.stat('/frostvale/dat/Intro' + n + '.bmp').size === 2949174)),
+        'then they arrive, whole, in the working folder\'s dat/');
 
   // --- F2 shows the table; Enter (OK) closes it ----------------------------------------------
   await press(page, 'F2');
