@@ -1,0 +1,214 @@
+// page_figures.js: the page's figures in headless Chromium, side by side with references
+// measured in the same run:
+//   - the first intro frame on the canvas against a minimal SDL2 page's first filled canvas
+//     (bench/web/minimal_page.cpp, the same compiler and linker flags), interleaved runs;
+//   - the bytes that have arrived (the browser's encoded bytes, as the project's own server
+//     compresses them) when the intro shows and when its music plays, the theme pictures
+//     counted apart;
+//   - the CPU of all of Chromium's processes on the idle intro (music playing), less a blank
+//     page's, as a share of one core.
+//   node bench/web/page_figures.js BUILD_WEB_FOLDER [RUNS] [SECONDS]
+// bench/web/page_figures.sh runs it beside the desktop build's own idle-intro figure.
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require(path.join(__dirname, '..', '..', 'tests', 'web', 'node_modules', 'puppeteer-core'));
+
+const folder = path.resolve(process.argv[2] || 'build-web');
+const runs = Number(process.argv[3] || 5);
+const seconds = Number(process.argv[4] || 20);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) / 2)];
+
+// Before the page's scripts: the time (ms since the navigation began) the canvas's centre
+// first shows the colour `wanted` tells, looked at on every frame.
+function watchFirstFrame(kind) {
+  const wanted = kind === 'minimal' ? ((r, g, b) => r === 0x30 && g === 0x60 && b === 0xA0)
+                                    : ((r, g, b) => r + g + b > 600);  // the intro, light where the form was black
+  window.__firstFrame = null;
+  window.__peak = 0;
+  const look = () => {
+    const canvas = document.getElementById('canvas');
+    if (canvas && canvas.width > 0) {
+      const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      if (wanted(r, g, b)) { window.__firstFrame = performance.now(); return; }
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+  // The loudest sample SDL's audio callback has written: the music plays.
+  const desc = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function(...args) {
+    const node = create.apply(this, args);
+    Object.defineProperty(node, 'onaudioprocess', {
+      get() { return desc.get.call(node); },
+      set(handler) {
+        desc.set.call(node, handler && function(e) {
+          handler.call(this, e);
+          const data = e.outputBuffer.getChannelData(0);
+          for (let i = 0; i < data.length; i++) window.__peak = Math.max(window.__peak, Math.abs(data[i]));
+        });
+      },
+    });
+    return node;
+  };
+}
+
+async function startServer() {
+  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  process.on('exit', () => server.kill());
+  const address = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', () => reject(new Error('the server stopped')));
+  });
+  return address;
+}
+
+// Not page.evaluate, which puppeteer runs as a user gesture.
+async function quiet(page, expression) {
+  const session = page.__session || (page.__session = await page.createCDPSession());
+  const { result } = await session.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+  return result.value;
+}
+
+async function firstFrame(browser, url, kind) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluateOnNewDocument(watchFirstFrame, kind);
+  await page.goto(url);
+  let ms = null;
+  for (let i = 0; i < 600 && ms === null; i++) {
+    await sleep(100);
+    ms = await quiet(page, 'window.__firstFrame');
+  }
+  await context.close();
+  return ms;
+}
+
+// Encoded bytes by response, as the network stack counted them.
+async function downloads(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluateOnNewDocument(watchFirstFrame, 'game');
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  const urls = new Map();
+  const arrived = { program: 0, themes: 0 };
+  session.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  session.on('Network.dataReceived', (e) => {
+    arrived[/\/dat\/Intro\d+\.bmp$/.test(urls.get(e.requestId) || '') ? 'themes' : 'program'] += e.encodedDataLength;
+  });
+  const finished = new Map();
+  session.on('Network.loadingFinished', (e) => finished.set(e.requestId, e.encodedDataLength));
+  page.__session = session;
+  await page.goto(url);
+  while (!(await quiet(page, 'window.__firstFrame'))) await sleep(50);
+  const atIntro = { ...arrived };
+  await page.keyboard.press('KeyA');  // a gesture that does nothing on the intro
+  while ((await quiet(page, 'window.__peak')) < 0.01) await sleep(50);
+  const atMusic = { ...arrived };
+  await sleep(5000);
+  let total = 0;
+  for (const [, bytes] of finished) total += bytes;
+  await context.close();
+  return { atIntro, atMusic, total };
+}
+
+function descendants(root) {
+  const children = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(name));
+    } catch (e) { /* gone */ }
+  }
+  const all = [root];
+  for (let i = 0; i < all.length; i++) all.push(...(children.get(all[i]) || []));
+  return all;
+}
+// CPU nanoseconds of every thread of the browser and its processes.
+function cpuNs(root) {
+  let total = 0;
+  for (const pid of descendants(root)) {
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`))
+        total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+    } catch (e) { /* gone */ }
+  }
+  return total;
+}
+async function cpuShare(browser, s) {
+  const pid = browser.process().pid;
+  const before = cpuNs(pid);
+  await sleep(s * 1000);
+  return (100 * (cpuNs(pid) - before)) / 1e9 / s;
+}
+
+async function main() {
+  const address = await startServer();
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
+           '--autoplay-policy=document-user-activation-required', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  try {
+    // Once each first: the server compresses a file at its first request, a cost of the
+    // first visitor alone.
+    await firstFrame(browser, address + 'minimal_page.html', 'minimal');
+    await firstFrame(browser, address + 'frostvale.html', 'game');
+    const minimal = [], game = [];
+    for (let i = 0; i < runs; i++) {  // interleaved, so both meet the same load
+      minimal.push(await firstFrame(browser, address + 'minimal_page.html', 'minimal'));
+      game.push(await firstFrame(browser, address + 'frostvale.html', 'game'));
+    }
+    const m = median(minimal), g = median(game);
+    console.log(`first frame, median of ${runs} (ms from navigation): minimal SDL2 page ${m.toFixed(0)}, ` +
+                `game's intro ${g.toFixed(0)} = ${(g / m).toFixed(2)}x (target <= 2x)`);
+    console.log(`  minimal ${minimal.map((v) => v.toFixed(0)).join(' ')}; game ${game.map((v) => v.toFixed(0)).join(' ')}`);
+
+    const d = await downloads(browser, address + 'frostvale.html');
+    const mb = (b) => (b / 1e6).toFixed(2);
+    console.log(`download: intro shown after ${mb(d.atIntro.program + d.atIntro.themes)} MB ` +
+                `(theme pictures ${mb(d.atIntro.themes)}), music playing after ${mb(d.atMusic.program + d.atMusic.themes)} MB ` +
+                `(theme pictures ${mb(d.atMusic.themes)}); the program, sounds and fonts ${mb(d.atMusic.program)} MB ` +
+                `(target <= 10 MB); in all ${mb(d.total)} MB`);
+
+    const blank = await browser.newPage();
+    await blank.goto('about:blank');
+    await sleep(3000);
+    const blankShare = await cpuShare(browser, seconds);
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.evaluateOnNewDocument(watchFirstFrame, 'game');
+    await page.goto(address + 'frostvale.html');
+    while (!(await quiet(page, 'window.__firstFrame'))) await sleep(100);
+    await sleep(5000);  // the theme pictures arrive; start-up is not idle time
+    const silentShare = await cpuShare(browser, seconds);
+    await page.keyboard.press('KeyA');
+    await sleep(1000);
+    const introShare = await cpuShare(browser, seconds);
+    console.log(`CPU of all of Chromium's processes over ${seconds} s: idle intro with its music ${introShare.toFixed(2)} %, ` +
+                `before the first key (no sound) ${silentShare.toFixed(2)} %, blank page ${blankShare.toFixed(2)} %; ` +
+                `the intro's own ${(introShare - blankShare).toFixed(2)} % of a core`);
+  } finally {
+    await browser.close();
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
