@@ -313,6 +313,24 @@ async function run(browser, url) {
   console.log(`fast drop: ${rows} rows in at most ${ranMs} ms`);
   check(rows * 150 > ranMs + 150, 'Down drops the piece faster than it falls');
 
+  // --- Another tab in front pauses the game; back again, no burst of missed ticks --------------
+  const beforeHiding = await pausedBox(page);
+  await press(page, 'p');
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const visibility = await inPage(page, () => document.visibilityState);
+  await sleep(3000);
+  await page.bringToFront();
+  await other.close();
+  const afterShowing = await pausedBox(page);
+  const still = await grab(page, R.field);
+  await sleep(1000);
+  check(visibility === 'hidden' && same(await grab(page, R.field), still),
+        `another tab in front pauses the game, as a focus loss does (the page was ${visibility})`);
+  const fell = afterShowing && beforeHiding ? afterShowing[2] - beforeHiding[2] : -1;
+  check(fell >= 0 && fell <= 2, `3.3 s behind another tab cost the piece ${fell} rows, not ten`);
+
   // Esc from the pause: back to the intro.
   await press(page, 'Escape');
   check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'Esc returns to the intro');
