@@ -96,8 +96,12 @@ case "$mode" in
   test)
     ctest --preset default
     sanitizer_checks
+    # The browser's part, timed: what it adds to the whole run.
+    web_started=$SECONDS
     web_build
+    echo "setup: the browser build took $((SECONDS - web_started)) s"
     web_checks
+    echo "setup: the browser build and its checks took $((SECONDS - web_started)) s in all"
     ;;
   *)
     echo "usage: bash scripts/setup.sh [play|test|web|serve]" >&2
