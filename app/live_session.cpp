@@ -16,6 +16,7 @@
 #include "platform/live_schedule.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
+#include "platform/sdl/page_hidden.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stored_file.h"
 #include "replay/session_recorder.h"
@@ -81,7 +82,10 @@ int play_live(const CommandLine& line) {
     if (dump_file) form.DGCAudio1->set_cue_observer([&cues](int slot, Cue cue) { cues.push_back({slot, cue}); });
     // A pad's Start starts a game from the intro and pauses one in play.
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
+    // A page hidden may be closed without ending the loop: the session so far is kept then.
+    set_page_hidden_handler([&] { keep_file(record_file.value_or(kLastSession), recorder.text(), "the session"); });
     app.Run(form);
+    set_page_hidden_handler(nullptr);
 
     const bool kept = keep_file(record_file.value_or(kLastSession), recorder.text(), "the session");
     if (dump_file) {
@@ -92,6 +96,7 @@ int play_live(const CommandLine& line) {
     // Asked for by name, a recording that could not be written is a failure.
     return (record_file && !kept) ? 1 : 0;
   } catch (const std::exception& e) {
+    set_page_hidden_handler(nullptr);  // it knew the recorder, gone with the try block
     // Nothing to run on without a window or a sound device: say why instead of crashing.
     show_fatal_error(kTitle, e.what());
     return 1;

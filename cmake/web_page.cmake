@@ -70,7 +70,9 @@ add_dependencies(frostvale frost_pictures_drawn frost_sound_files frost_web_font
 
 # The replay runner: the same program for Node.js, on the real file system of the folder it
 # is started in (dat/ and the table as in a game).
-add_executable(frostvale-replay "${PROJECT_SOURCE_DIR}/app/main.cpp")
+get_target_property(frost_game_sources frostvale SOURCES)
+list(TRANSFORM frost_game_sources PREPEND "${PROJECT_SOURCE_DIR}/app/")
+add_executable(frostvale-replay ${frost_game_sources})
 get_target_property(frost_game_links frostvale LINK_LIBRARIES)
 target_link_libraries(frostvale-replay PRIVATE ${frost_game_links})
 target_compile_definitions(frostvale-replay PRIVATE "FROST_VERSION=\"${PROJECT_VERSION}\"")

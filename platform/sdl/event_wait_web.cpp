@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/sdl/display_area.h"
+#include "platform/sdl/page_hidden.h"
 
 namespace frost {
 namespace {
@@ -48,10 +49,12 @@ EM_ASYNC_JS(void, sleep_until_input, (int ms), {
 });
 
 // A page hidden behind another tab is a window that lost the focus; SDL tells only that it
-// was hidden.
+// was hidden. It may never be shown again: what must outlast it is written first.
 void hidden_as_focus_lost(SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN) {
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    page_hidden();
+  }
 }
 
 // SDL resizes only a resizable canvas, and to its own rules: the page's window size is

@@ -328,6 +328,10 @@ async function run(browser, url) {
   await sleep(1000);
   check(visibility === 'hidden' && same(await grab(page, R.field), still),
         `another tab in front pauses the game, as a focus loss does (the page was ${visibility})`);
+  check(await waitUntil(10, () => inPage(page, () => {
+    const kept = Module.FS.analyzePath('/persist/last-session.replay');
+    return kept.exists && kept.object.usedBytes > 0 && Module.frostSaved();
+  })), 'hidden, the page keeps the session so far as last-session.replay in the browser\'s storage');
   const fell = afterShowing && beforeHiding ? afterShowing[2] - beforeHiding[2] : -1;
   check(fell >= 0 && fell <= 2, `3.3 s behind another tab cost the piece ${fell} rows, not ten`);
 
@@ -363,6 +367,8 @@ async function run(browser, url) {
   // --- A reload right after the save shows the table ----------------------------------------
   await page.reload({ waitUntil: 'domcontentloaded' });
   check(await waitForIntro(page) !== null, 'the page starts again after a reload');
+  check(await inPage(page, () => Module.FS.analyzePath('/frostvale/last-session.replay').exists),
+        'and finds the last session kept in its working folder');
   await press(page, 'F2');
   check(await waitUntil(10, async () => same(await grab(page, R.highList), entered)),
         'after the reload, F2 shows the table with "Zoë"');
