@@ -98,3 +98,9 @@ add_executable(minimal_page "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
 target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
 target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
 configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/minimal_page.html" COPYONLY)
+
+# The loop's riskiest path (a message box from a catch block, sleeping) under the page's own
+# flags, run in Node.js by tests/web/check_web.sh.
+add_executable(modal_in_catch "${PROJECT_SOURCE_DIR}/tests/web/modal_in_catch.cpp")
+target_link_libraries(modal_in_catch PRIVATE frost_widgets frost_headless)
+target_link_options(modal_in_catch PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # check_web.sh HOST_BUILD WEB_BUILD [COUNT]: the browser build's checks.
+#   0. a message box from a catch block, sleeping, with the page's flags (modal_in_catch.cpp);
 #   1. the page in headless Chromium (page_checks.js), against the project's own server;
 #   2. the same C++ on Node.js: every replay fixture and COUNT (default 200) random replays
 #      of at least two minutes each must print byte for byte what the desktop build prints.
@@ -11,6 +12,9 @@ web=$(realpath "$2")
 count="${3:-200}"
 jobs="$(nproc)"
 status=0
+
+# A message box opened from a catch block and sleeping there, under the page's own flags.
+if ! node --no-experimental-fetch "$web/modal_in_catch.js"; then status=1; fi
 
 started=$SECONDS
 if ! node "$here/page_checks.js" "$web" "${FROST_WEB_SHOTS:-}"; then status=1; fi
