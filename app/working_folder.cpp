@@ -1,12 +1,11 @@
 // working_folder.cpp: the per-user working folder of an installed game.
 #include "app/working_folder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/data_folder.h"
+#include "platform/system_places.h"
 
 namespace frost {
 namespace fs = std::filesystem;
@@ -18,12 +17,6 @@ namespace {
 #define FROST_INSTALLED_DATA_RELATIVE "../share/frostvale"
 #endif
 
-std::optional<std::string> home_from_password_file() {
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir)
-    return std::string(entry->pw_dir);
-  return std::nullopt;
-}
-
 bool is_link_to(const fs::path& link, const fs::path& target) {
   std::error_code error;
   if (!fs::is_symlink(fs::symlink_status(link, error))) return false;
@@ -33,10 +26,7 @@ bool is_link_to(const fs::path& link, const fs::path& target) {
 }  // namespace
 
 EnvironmentLookup process_environment() {
-  return [](const std::string& name) -> std::optional<std::string> {
-    if (const char* value = std::getenv(name.c_str())) return std::string(value);
-    return std::nullopt;
-  };
+  return [](const std::string& name) { return environment_variable(name); };
 }
 
 std::optional<fs::path> installed_data_folder(const fs::path& program) {
@@ -51,12 +41,18 @@ std::optional<fs::path> installed_data_folder(const fs::path& program) {
 }
 
 fs::path per_user_folder(const EnvironmentLookup& environment) {
-  if (const auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
-    return fs::path(*xdg) / "frostvale";
+  if constexpr (kPlaysInProgramFolder) {
+    const auto local = environment("LOCALAPPDATA");
+    if (!local || local->empty() || !path_from_utf8(*local).is_absolute())
+      throw std::runtime_error("no LOCALAPPDATA folder to keep the high-score table in");
+    return path_from_utf8(*local) / "Frostvale";
+  }
+  if (const auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty() && path_from_utf8(*xdg).is_absolute())
+    return path_from_utf8(*xdg) / "frostvale";
   std::optional<std::string> home = environment("HOME");
-  if (!home || home->empty()) home = home_from_password_file();
+  if (!home || home->empty()) home = home_from_user_database();
   if (!home) throw std::runtime_error("no home folder to keep the high-score table in");
-  return fs::path(*home) / ".local" / "share" / "frostvale";
+  return path_from_utf8(*home) / ".local" / "share" / "frostvale";
 }
 
 void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
@@ -69,7 +65,7 @@ void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
   if (missing || (fs::is_symlink(status) && !is_link_to(link, target))) {
     // Made beside it and renamed over it, so a second game starting at the same moment
     // never finds the folder without its data.
-    const fs::path fresh = folder / ("dat.new." + std::to_string(getpid()));
+    const fs::path fresh = folder / ("dat.new." + std::to_string(process_id()));
     fs::remove(fresh, error);
     fs::create_directory_symlink(target, fresh);
     fs::rename(fresh, link);
@@ -78,10 +74,26 @@ void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
 }
 
 void enter_working_folder() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return;  // no way to tell where we are installed: stay in the folder we were given
-  const std::optional<fs::path> data = installed_data_folder(program);
+  const std::optional<fs::path> program = running_program();
+  if (!program) return;  // no way to tell where we are installed: stay in the folder we were given
+  if constexpr (kPlaysInProgramFolder) {
+    // The game plays beside its program, started from wherever; where that folder takes no
+    // files (under Program Files) it plays in the user's own and reads dat/ from beside the
+    // program, without a link (which would need privileges).
+    const fs::path folder = program->parent_path();
+    std::error_code error;
+    if (!fs::is_directory(folder / "dat", error)) return;
+    if (folder_accepts_files(folder)) {
+      fs::current_path(folder);
+      return;
+    }
+    const fs::path own = per_user_folder(process_environment());
+    fs::create_directories(own);
+    set_data_folder(folder);
+    fs::current_path(own);
+    return;
+  }
+  const std::optional<fs::path> data = installed_data_folder(*program);
   if (!data) return;
   enter_per_user_folder(per_user_folder(process_environment()), *data);
 }

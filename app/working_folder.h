@@ -20,6 +20,7 @@ std::optional<std::filesystem::path> installed_data_folder(const std::filesystem
 
 // $XDG_DATA_HOME/frostvale, or ~/.local/share/frostvale when it is unset, empty or relative
 // (a relative value is no valid XDG folder). Throws when there is no home folder either.
+// On Windows: %LOCALAPPDATA%\Frostvale.
 std::filesystem::path per_user_folder(const EnvironmentLookup& environment);
 
 // Creates `folder` when missing, gives it a `dat` link to `data/dat` (renewed when the game
@@ -28,7 +29,8 @@ std::filesystem::path per_user_folder(const EnvironmentLookup& environment);
 void enter_per_user_folder(const std::filesystem::path& folder, const std::filesystem::path& data);
 
 // The whole start: an installed program moves into its per-user folder; a program in its
-// build folder stays where it was started.
+// build folder stays where it was started. On Windows the game plays in its program's folder,
+// or, where that takes no files, in its per-user folder with dat/ read from the program's.
 void enter_working_folder();
 
 }  // namespace frost

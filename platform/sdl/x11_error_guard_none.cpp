@@ -1,0 +1,9 @@
+// x11_error_guard_none.cpp: where there is no X11 (Windows) there is nothing to guard.
+#include "platform/sdl/x11_error_guard.h"
+
+namespace frost {
+
+void install_x11_error_guard() {}
+void x11_window_destroyed() {}
+
+}  // namespace frost
