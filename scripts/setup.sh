@@ -3,7 +3,11 @@
 #   bash scripts/setup.sh play   build and start the game
 #   bash scripts/setup.sh test   build and run every test; then the same suite built with
 #                                AddressSanitizer and UndefinedBehaviorSanitizer, a soak of a
-#                                million random commands and a minute of each fuzzer on it
+#                                million random commands and a minute of each fuzzer on it;
+#                                then the Windows build under Wine (its suites, replays
+#                                compared with the Linux build's, the end-to-end run) and the
+#                                release packages checked
+#   bash scripts/setup.sh windows   cross-build the Windows game (build-windows/) and its zip
 set -euo pipefail
 
 mode="${1:-play}"
@@ -12,7 +16,7 @@ cd "$root"
 
 install_missing() {
   local wanted missing=()
-  mapfile -t wanted < <(grep -v '^#' scripts/packages.txt | sed '/^\s*$/d')
+  mapfile -t wanted < <(cat "$@" | grep -v '^#' | sed '/^\s*$/d')
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -52,10 +56,49 @@ sanitizer_checks() {
   return $status
 }
 
-install_missing
-build
+# Wine in a prefix of its own, made fresh in a temporary folder, quiet, with no display needed
+# for the headless runs (SDL's dummy drivers).
+start_wine() {
+  export WINEPREFIX WINEDEBUG=-all
+  WINEPREFIX=$(mktemp -d)/wine
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+  DISPLAY= wineboot -i >/dev/null 2>&1
+  wineserver -w
+}
+
+build_windows() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows
+  cmake --build --preset windows --target package
+}
+
+# The Windows build's own suites under Wine, then every replay fixture and 200 random replay
+# files of at least two minutes' play each, run on both builds and compared byte for byte.
+windows_checks() {
+  ctest --preset windows
+  local corpus
+  corpus=$(mktemp -d)
+  build/frost_replay_corpus "$corpus" 200 "${FROST_CORPUS_SEED:-1}"
+  bash tests/windows/compare_replays.sh build/frostvale build/dat build-windows/frostvale.exe build-windows/dat \
+    "$(nproc)" tests/replay/fixtures/*.replay "$corpus"/*.replay
+  rm -rf "$corpus"
+  bash tests/windows/check_zip.sh build-windows
+}
 
 case "$mode" in
+  play) install_missing scripts/packages.txt ;;
+  windows) install_missing scripts/packages.txt scripts/packages-windows.txt ;;
+  test) install_missing scripts/packages.txt scripts/packages-windows.txt scripts/packages-release.txt ;;
+esac
+if [ "$mode" != windows ]; then
+  build
+fi
+
+case "$mode" in
+  windows)
+    build_windows
+    ls -l build-windows/frostvale-*-win64.zip
+    ;;
   play)
     # The game finds dat/ and its high-score file in the working folder: the build folder.
     cd build && exec ./frostvale
@@ -63,9 +106,12 @@ case "$mode" in
   test)
     ctest --preset default
     sanitizer_checks
+    start_wine
+    build_windows
+    windows_checks
     ;;
   *)
-    echo "usage: bash scripts/setup.sh [play|test]" >&2
+    echo "usage: bash scripts/setup.sh [play|test|windows]" >&2
     exit 2
     ;;
 esac
