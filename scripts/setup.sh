@@ -73,7 +73,8 @@ build_windows() {
 }
 
 # The Windows build's own suites under Wine, then every replay fixture and 200 random replay
-# files of at least two minutes' play each, run on both builds and compared byte for byte.
+# files of at least two minutes' play each, run on both builds and compared byte for byte;
+# the zip's contents; the zip unpacked and played under Xvfb and Wine.
 windows_checks() {
   ctest --preset windows
   local corpus
@@ -83,6 +84,7 @@ windows_checks() {
     "$(nproc)" tests/replay/fixtures/*.replay "$corpus"/*.replay
   rm -rf "$corpus"
   bash tests/windows/check_zip.sh build-windows
+  bash tests/windows/wine_session_test.sh build-windows/frostvale-*-win64.zip
 }
 
 case "$mode" in
