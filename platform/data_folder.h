@@ -16,4 +16,10 @@ void set_data_folder(const std::filesystem::path& folder);
 // relative and starts with "dat/" (or "dat\"), otherwise `name` itself. UTF-8 either way.
 std::string data_file(const std::string& name);
 
+// Makes the data folder `dat` readable as dat/ from `folder`: a symbolic link where the system
+// makes one freely, otherwise (Windows, where a link needs privileges) `dat`'s parent becomes
+// the data folder, which serves every folder. A data folder already set serves as it is.
+// Throws std::filesystem::filesystem_error when neither can be done.
+void reach_data_from(const std::filesystem::path& dat, const std::filesystem::path& folder);
+
 }  // namespace frost

@@ -26,12 +26,7 @@ inline std::filesystem::path make_scratch_folder(const std::string& prefix) {
   throw std::runtime_error("cannot make a scratch folder for " + prefix);
 }
 
-// The data folder `dat` reachable as dat/ from `folder`, as the game reads it: a link where the
-// system makes one, otherwise the platform's data folder (which then serves every folder).
-inline void reach_data_from(const std::filesystem::path& dat, const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directory_symlink(std::filesystem::absolute(dat), folder / "dat", error);
-  if (error) set_data_folder(std::filesystem::absolute(dat).parent_path());
-}
+// The data folder `dat` reachable as dat/ from `folder`, as the game reads it.
+using frost::reach_data_from;
 
 }  // namespace frost::testing
