@@ -72,6 +72,12 @@ build_windows() {
   cmake --build --preset windows --target package
 }
 
+# The Debian package of the Linux build, checked (tests/release/check_deb.sh).
+release_checks() {
+  cmake --build --preset default --target package
+  bash tests/release/check_deb.sh build
+}
+
 # The Windows build's own suites under Wine, then every replay fixture and 200 random replay
 # files of at least two minutes' play each, run on both builds and compared byte for byte;
 # the zip's contents; the zip unpacked and played under Xvfb and Wine.
@@ -107,6 +113,7 @@ case "$mode" in
     ;;
   test)
     ctest --preset default
+    release_checks
     sanitizer_checks
     start_wine
     build_windows
