@@ -73,24 +73,27 @@ void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
   fs::current_path(folder);
 }
 
+std::optional<PlaceBesideProgram> place_beside_program(const fs::path& program_folder, bool program_folder_takes_files,
+                                                       const std::function<fs::path()>& own) {
+  std::error_code error;
+  if (!fs::is_directory(program_folder / "dat", error)) return std::nullopt;
+  if (program_folder_takes_files) return PlaceBesideProgram{program_folder, std::nullopt};
+  // Under Program Files: the table goes to the user's own folder, the data stays where it is
+  // (a link would need privileges).
+  return PlaceBesideProgram{own(), program_folder};
+}
+
 void enter_working_folder() {
   const std::optional<fs::path> program = running_program();
   if (!program) return;  // no way to tell where we are installed: stay in the folder we were given
   if constexpr (kPlaysInProgramFolder) {
-    // The game plays beside its program, started from wherever; where that folder takes no
-    // files (under Program Files) it plays in the user's own and reads dat/ from beside the
-    // program, without a link (which would need privileges).
     const fs::path folder = program->parent_path();
-    std::error_code error;
-    if (!fs::is_directory(folder / "dat", error)) return;
-    if (folder_accepts_files(folder)) {
-      fs::current_path(folder);
-      return;
-    }
-    const fs::path own = per_user_folder(process_environment());
-    fs::create_directories(own);
-    set_data_folder(folder);
-    fs::current_path(own);
+    const auto place =
+        place_beside_program(folder, folder_accepts_files(folder), [] { return per_user_folder(process_environment()); });
+    if (!place) return;
+    fs::create_directories(place->folder);
+    if (place->data_folder) set_data_folder(*place->data_folder);
+    fs::current_path(place->folder);
     return;
   }
   const std::optional<fs::path> data = installed_data_folder(*program);

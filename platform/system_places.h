@@ -3,6 +3,7 @@
 // them, and standard output as a replay prints it.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ std::optional<std::string> home_from_user_database();
 // ANSI code page, so a user name with "é" or "雪" in it would not survive the plain constructor.
 std::filesystem::path path_from_utf8(const std::string& text);
 std::string utf8_from_path(const std::filesystem::path& path);
+
+// std::fopen for a UTF-8 name (MinGW's fopen reads the name in the ANSI code page).
+std::FILE* open_c_file(const std::string& path, const char* mode);
 
 // Whether a new file can be made in `folder` (tried with a scratch file, not guessed from
 // permissions, which under Program Files say little).

@@ -33,6 +33,8 @@ std::filesystem::path path_from_utf8(const std::string& text) { return std::file
 
 std::string utf8_from_path(const std::filesystem::path& path) { return path.string(); }
 
+std::FILE* open_c_file(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
 bool folder_accepts_files(const std::filesystem::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }

@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 #include "platform/utf16.h"
@@ -38,6 +40,15 @@ std::optional<std::string> home_from_user_database() { return std::nullopt; }
 std::filesystem::path path_from_utf8(const std::string& text) { return std::filesystem::path(utf16_from_utf8(text)); }
 
 std::string utf8_from_path(const std::filesystem::path& path) { return utf8_from_utf16(path.wstring()); }
+
+std::FILE* open_c_file(const std::string& path, const char* mode) {
+  try {
+    return _wfopen(utf16_from_utf8(path).c_str(), utf16_from_utf8(mode).c_str());
+  } catch (const std::system_error&) {
+    errno = EINVAL;  // a name that is no UTF-8 names no file
+    return nullptr;
+  }
+}
 
 bool folder_accepts_files(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / (L"frostvale-probe." + std::to_wstring(GetCurrentProcessId()));
