@@ -93,13 +93,21 @@ windows_checks() {
   bash tests/windows/wine_session_test.sh build-windows/frostvale-*-win64.zip
 }
 
+# Runs a stage and says how long it took, so CI's time can be read stage by stage.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "setup.sh: $name took $((SECONDS - start)) s"
+}
+
 case "$mode" in
   play) install_missing scripts/packages.txt ;;
   windows) install_missing scripts/packages.txt scripts/packages-windows.txt ;;
   test) install_missing scripts/packages.txt scripts/packages-windows.txt scripts/packages-release.txt ;;
 esac
 if [ "$mode" != windows ]; then
-  build
+  timed "the Linux build" build
 fi
 
 case "$mode" in
@@ -112,12 +120,12 @@ case "$mode" in
     cd build && exec ./frostvale
     ;;
   test)
-    ctest --preset default
-    release_checks
-    sanitizer_checks
+    timed "the Linux suite" ctest --preset default
+    timed "the Debian package" release_checks
+    timed "the sanitizer build, soak and fuzzers" sanitizer_checks
     start_wine
-    build_windows
-    windows_checks
+    timed "the Windows build" build_windows
+    timed "the Windows checks under Wine" windows_checks
     ;;
   *)
     echo "usage: bash scripts/setup.sh [play|test|windows]" >&2
