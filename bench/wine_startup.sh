@@ -2,7 +2,8 @@
 # wine_startup.sh: the Windows game's start-up under Wine and Xvfb, side by side with the same
 # minimal SDL2 program cross-built and measured in the same run (window_probe, from the Linux
 # build, sees both from the X server's side). The game runs from its unpacked zip, as a player
-# starts it; Wine's server is kept running, so neither pays for Wine's own start.
+# starts it; runs follow each other closely, so Wine's server stays up and neither pays for
+# Wine's own start.
 #   cmake --build --preset default --target window_probe
 #   cmake --build --preset windows --target minimal_window package
 #   bash bench/wine_startup.sh [linux build] [windows build] [runs]
@@ -15,12 +16,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb_display.sh"
 start_xvfb 1280 1024
 export SDL_AUDIODRIVER=dummy WINEDEBUG=-all
 scratch=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch"' EXIT
 unzip -q "$windows"/frostvale-*-win64.zip -d "$scratch"
 game=$(ls -d "$scratch"/frostvale-*-win64)/frostvale.exe
 cp "$windows/minimal_window.exe" "$windows/SDL2.dll" "$scratch/"
-wineserver -p
-wine cmd /c exit >/dev/null 2>&1 || true  # the prefix's first start is not measured
+# A Wine still running from before this display would give the programs another screen size.
+wineserver -w
+wine cmd /c exit >/dev/null 2>&1 || true  # Wine's own start is not measured
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }

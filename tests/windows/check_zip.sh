@@ -2,7 +2,7 @@
 # check_zip.sh BUILD_WINDOWS: the Windows release zip holds what a player needs, and nothing of
 # the build: the program, the three SDL DLLs, dat\ with the sound library and the theme pictures,
 # the seven fonts, the licences and README.txt (CR LF); and frostvale.exe needs no DLL of
-# MinGW's own, carries its icon and manifest, and is a window program.
+# MinGW's own, carries its icon at all four sizes and its manifest, and is a window program.
 set -euo pipefail
 build=$1
 zip=$(ls "$build"/frostvale-*-win64.zip)
@@ -37,6 +37,15 @@ done
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "frostvale.exe is not a window program"
 resources=$(x86_64-w64-mingw32-objdump -h "$exe" | grep -c '\.rsrc' || true)
 [[ $resources -ge 1 ]] || fail "frostvale.exe has no resources"
+# Every image of the icon (32, 64, 128 and 256 pixels) is in frostvale.exe as it is in the .ico.
+sizes=$(perl -e '
+  local $/; open(my $i, "<:raw", $ARGV[0]) or die; my $ico = <$i>; open(my $e, "<:raw", $ARGV[1]) or die; my $exe = <$e>;
+  my (undef, undef, $count) = unpack("vvv", $ico);
+  for my $n (0 .. $count - 1) {
+    my ($w, undef, undef, undef, undef, undef, $size, $offset) = unpack("CCCCvvVV", substr($ico, 6 + 16 * $n, 16));
+    print(($w || 256), " ") if index($exe, substr($ico, $offset, $size)) >= 0;
+  }' "$build/frostvale.ico" "$exe")
+[[ "$sizes" == "32 64 128 256 " ]] || fail "frostvale.exe carries the icon at \"$sizes\" pixels, not 32 64 128 256"
 grep -ac 'PerMonitorV2' "$exe" >/dev/null || fail "frostvale.exe carries no DPI-aware manifest"
 [[ $(head -c 200 "$scratch/$top/README.txt" | grep -c $'\r$' || true) -ge 1 ]] || fail "README.txt has no CR LF line ends"
 

@@ -20,6 +20,9 @@ export WINEDEBUG=-all
 width=1280
 height=1024
 start_xvfb "$width" "$height"
+# Wine's desktop process learns the display's size when it starts: one still running from the
+# headless runs before (no display) would give the game a 1024x768 screen. Wait for it to end.
+wineserver -w
 trap 'stop_all; remove_workdir' EXIT
 set_regions "$width" "$height"
 workdir="$(mktemp -d)"
@@ -49,6 +52,8 @@ shows_ok() { shot ok && same_as "$last" "$table_shot" "$ok_panel"; }
 start_wine_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$workdir/mix.raw"
 wait_for_window "$width" "$height"
 wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the intro picture is not shown"
+# The title is what the task bar shows for the window.
+xdotool search --name '^Frostvale$' >/dev/null || fail "no window is called Frostvale"
 shot start
 for _ in $(seq 1 40); do
   sleep 0.25
