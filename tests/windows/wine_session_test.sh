@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # wine_session_test.sh ZIP: the Windows release under Wine and Xvfb, unpacked into a folder of
-# its own and started from another folder, as a player would: the intro picture and its music
-# (SDL's disk audio driver), F1 shows the playfield, a whole game with Down held to its end, a
-# name typed and Enter write a 27-line CR LF highscr.qwe beside frostvale.exe, OK and Esc end
-# with status 0; a second start shows the saved table on F2. Then, without a display, a replay
-# types "Zoë" into the table (Windows-1252 on disk), a damaged table is read as none and kept,
-# and a game without dat\ says so, as on Linux.
+# its own (named "Zoë 雪") and started from another folder, as a player would: the window called
+# Frostvale, the intro picture and its music (SDL's disk audio driver), F1 shows the playfield,
+# a whole game with Down held to its end, a name typed and Enter write a 27-line CR LF
+# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start shows the saved
+# table on F2. Then, without a display, a replay types "Zoë" into the table (Windows-1252 on
+# disk), a damaged table is read as none and kept, and a game without dat\ says so, as on Linux.
 #   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
 # Needs WINEPREFIX (a prepared prefix); FROST_E2E_KEEP=1 keeps the folder with the screenshots.
 set -euo pipefail
@@ -27,8 +27,9 @@ trap 'stop_all; remove_workdir' EXIT
 set_regions "$width" "$height"
 workdir="$(mktemp -d)"
 cleanup_workdir=1
-unzip -q "$zip" -d "$workdir"
-folder="$workdir/$(basename "$zip" .zip)"
+# Unpacked under a name beyond ASCII, as in the folder of a user called Zoë or 雪.
+unzip -q "$zip" -d "$workdir/Zoë 雪"
+folder="$workdir/Zoë 雪/$(basename "$zip" .zip)"
 exe="$folder/frostvale.exe"
 elsewhere="$workdir/started-from"
 shots="$workdir/shots"
@@ -121,6 +122,46 @@ xdotool key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
 echo "the second run showed the saved table and ended with status 0"
+
+# --- A folder that takes no files: the table in %LOCALAPPDATA%\Frostvale, dat\ read in place --
+# The unpacked folder made read-only for this run alone (a private mount), as Program Files is;
+# Wine's server starts inside with it, since it opens the files for the game.
+if unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1"' sh "$folder" 2>/dev/null; then
+  local_app_data="$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")"
+  own="$local_app_data/Frostvale"
+  rm -rf "$own"
+  wineserver -w
+  (cd "$elsewhere" &&
+    exec unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
+      sh "$folder" env SDL_AUDIODRIVER=dummy wine "$exe") >"$workdir/log" 2>&1 &
+  game=$!
+  wait_for_window "$width" "$height"
+  wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the intro is not shown from a read-only folder"
+  wait_until 10 shows_intro || fail "the intro is not shown from a read-only folder"
+  xdotool key F1
+  wait_until 10 shows_piece || fail "F1 showed no falling piece from a read-only folder"
+  xdotool keydown Down
+  held=1
+  wait_until 150 shows_game_over || fail "no game over within 150 s of holding Down (read-only folder)"
+  release
+  xdotool type Ann
+  xdotool key Return
+  wait_until 10 test -f "$own/highscr.qwe" || fail "Enter wrote no table in %LOCALAPPDATA%\\Frostvale"
+  wait_until 10 shows_ok || fail "the OK button did not come back after Enter (read-only folder)"
+  xdotool key Return
+  wait_until 10 shows_intro || fail "OK did not return to the intro (read-only folder)"
+  xdotool key Escape
+  wait_for_exit 20
+  [ "$status" -eq 0 ] || fail "the game from a read-only folder ended with status $status"
+  grep -q ' P Ann'$'\r' "$own/highscr.qwe" || fail "Ann's result is not in %LOCALAPPDATA%\\Frostvale\\highscr.qwe"
+  grep -q ' P Ann' "$table" && fail "the read-only folder's table was changed"
+  [ -e "$own/dat" ] && fail "dat\\ was copied or linked into %LOCALAPPDATA%\\Frostvale"
+  rm -rf "$own"
+  wineserver -w
+  echo "from a folder that takes no files the table went to %LOCALAPPDATA%\\Frostvale, dat\\ read in place"
+else
+  echo "skipped: this machine makes no read-only folder (a private mount needs privileges)"
+fi
 
 # --- "Zoë" through a replay's text: Windows-1252 on disk ------------------------------------
 unset DISPLAY
