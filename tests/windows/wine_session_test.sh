@@ -103,6 +103,10 @@ wait_until 10 shows_intro || fail "OK did not return to the intro after the game
 xdotool key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "Esc on the intro ended the program with status $status"
+# The session is kept beside the table, and replays without a window to the table it wrote.
+[ -f "$folder/last-session.replay" ] || fail "no last-session.replay beside frostvale.exe"
+[ -e "$elsewhere/last-session.replay" ] && fail "the session was kept in the folder the game was started from"
+cp "$folder/last-session.replay" "$workdir/first-session.replay"
 rms="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$workdir/mix.raw" -n trim 11025s 44100s stat 2>&1 |
   awk '/RMS +amplitude/ {print $3}')"
 echo "the intro music: RMS $rms"
@@ -153,6 +157,7 @@ if unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1"' sh
   xdotool key Escape
   wait_for_exit 20
   [ "$status" -eq 0 ] || fail "the game from a read-only folder ended with status $status"
+  [ -f "$own/last-session.replay" ] || fail "no last-session.replay in %LOCALAPPDATA%\\Frostvale"
   grep -q ' P Ann'$'\r' "$own/highscr.qwe" || fail "Ann's result is not in %LOCALAPPDATA%\\Frostvale\\highscr.qwe"
   grep -q ' P Ann' "$table" && fail "the read-only folder's table was changed"
   [ -e "$own/dat" ] && fail "dat\\ was copied or linked into %LOCALAPPDATA%\\Frostvale"
@@ -175,6 +180,10 @@ LC_ALL=C
 [[ "$rank1" == *" P Zo"$'\xeb' ]] || fail "rank 1 is not \"Zoë\" in Windows-1252: $(od -c <<<"$rank1" | head -2)"
 unset LC_ALL
 echo "a replay's \"Zoë\" is stored as Windows-1252"
+(cd "$replays" && wine "$exe" --replay "$workdir/first-session.replay" >session.dump 2>session.err) ||
+  fail "the recorded session does not replay: $(cat "$replays/session.err")"
+grep -q 'P Eve' "$replays/session.dump" || fail "the recorded session does not replay to Eve's entry"
+echo "the recorded session replays to Eve's entry"
 
 # --- A damaged table is read as none and kept; no dat\ says so ------------------------------
 printf 'not a table\r\n' >"$replays/highscr.qwe"
