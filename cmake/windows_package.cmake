@@ -31,5 +31,7 @@ set(CPACK_PACKAGE_VENDOR "Frostvale")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_FILE_NAME "frostvale-${PROJECT_VERSION}-win64")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The program goes out without its symbols: 2 MB less to download.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
 include(CPack)
