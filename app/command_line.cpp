@@ -9,9 +9,15 @@ const char* const kUsage =
     "       frostvale --version | --help\n"
     "\n"
     "With no option, plays the game in its window and keeps the session as\n"
+#if defined(_WIN32)
+    "last-session.replay in the working folder: the program's own folder, beside\n"
+    "frostvale.exe, where its high-score table is kept too; where that folder takes no\n"
+    "files, %LOCALAPPDATA%\\Frostvale.\n"
+#else
     "last-session.replay in the working folder. An installed game plays in a folder of the\n"
     "user's own, $XDG_DATA_HOME/frostvale (~/.local/share/frostvale), and keeps its\n"
     "high-score table there.\n"
+#endif
     "\n"
     "  --record FILE        plays as usual and keeps the session in FILE instead\n"
     "  --replay FILE        runs the replay FILE with no display and no sound, on virtual\n"

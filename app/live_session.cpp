@@ -19,6 +19,7 @@
 #include "platform/sdl/page_hidden.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stored_file.h"
+#include "platform/system_places.h"
 #include "replay/session_recorder.h"
 #include "replay/state_dump.h"
 
@@ -34,7 +35,9 @@ std::uint32_t seed_from_clock() {
 }
 
 // A name given on the command line means the folder it was given in, not the game's.
-std::string absolute_path(const std::string& name) { return std::filesystem::absolute(name).string(); }
+std::string absolute_path(const std::string& name) {
+  return utf8_from_path(std::filesystem::absolute(path_from_utf8(name)));
+}
 
 // Written whole or not at all; a failure is told, and the game's end is not held up by it.
 bool keep_file(const std::string& path, const std::string& bytes, const char* what) {

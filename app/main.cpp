@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/watch_session.h"
 #include "platform/sdl/bitmap_file.h"
+#include "platform/system_places.h"
 #include "replay/replay_runner.h"
 
 namespace {
@@ -24,8 +25,10 @@ std::unique_ptr<frost::ControlWindow> make_replay_window(frost::TApplication& ap
 
 }  // namespace
 
+// On Windows SDL's own WinMain calls this with the arguments as UTF-8.
 int main(int argc, char** argv) {
   using namespace frost;
+  prepare_standard_output();
   CommandLine line;
   try {
     line = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));

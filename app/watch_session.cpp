@@ -17,6 +17,7 @@
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stored_file.h"
+#include "platform/system_places.h"
 #include "replay/replay_loop.h"
 #include "replay/replay_runner.h"
 #include "replay/state_dump.h"
@@ -80,9 +81,11 @@ int watch_replay(const CommandLine& line) {
     std::cerr << "frostvale: " << e.what() << '\n';
     return 2;
   }
+  // A name given on the command line means the folder it was given in.
   const std::optional<std::string> dump_file =
-      line.dump_on_exit ? std::optional<std::string>(std::filesystem::absolute(*line.dump_on_exit).string())
-                        : std::nullopt;
+      line.dump_on_exit
+          ? std::optional<std::string>(utf8_from_path(std::filesystem::absolute(path_from_utf8(*line.dump_on_exit))))
+          : std::nullopt;
   try {
     // A recorded session brings the table it started from; it plays on a copy of that.
     std::optional<TableFolder> scratch;

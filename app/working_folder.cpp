@@ -1,12 +1,11 @@
 // working_folder.cpp: the per-user working folder of an installed game.
 #include "app/working_folder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/data_folder.h"
+#include "platform/system_places.h"
 
 namespace frost {
 namespace fs = std::filesystem;
@@ -18,12 +17,6 @@ namespace {
 #define FROST_INSTALLED_DATA_RELATIVE "../share/frostvale"
 #endif
 
-std::optional<std::string> home_from_password_file() {
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir)
-    return std::string(entry->pw_dir);
-  return std::nullopt;
-}
-
 bool is_link_to(const fs::path& link, const fs::path& target) {
   std::error_code error;
   if (!fs::is_symlink(fs::symlink_status(link, error))) return false;
@@ -33,10 +26,7 @@ bool is_link_to(const fs::path& link, const fs::path& target) {
 }  // namespace
 
 EnvironmentLookup process_environment() {
-  return [](const std::string& name) -> std::optional<std::string> {
-    if (const char* value = std::getenv(name.c_str())) return std::string(value);
-    return std::nullopt;
-  };
+  return [](const std::string& name) { return environment_variable(name); };
 }
 
 std::optional<fs::path> installed_data_folder(const fs::path& program) {
@@ -51,12 +41,18 @@ std::optional<fs::path> installed_data_folder(const fs::path& program) {
 }
 
 fs::path per_user_folder(const EnvironmentLookup& environment) {
-  if (const auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty() && fs::path(*xdg).is_absolute())
-    return fs::path(*xdg) / "frostvale";
+  if constexpr (kPlaysInProgramFolder) {
+    const auto local = environment("LOCALAPPDATA");
+    if (!local || local->empty() || !path_from_utf8(*local).is_absolute())
+      throw std::runtime_error("no LOCALAPPDATA folder to keep the high-score table in");
+    return path_from_utf8(*local) / "Frostvale";
+  }
+  if (const auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty() && path_from_utf8(*xdg).is_absolute())
+    return path_from_utf8(*xdg) / "frostvale";
   std::optional<std::string> home = environment("HOME");
-  if (!home || home->empty()) home = home_from_password_file();
+  if (!home || home->empty()) home = home_from_user_database();
   if (!home) throw std::runtime_error("no home folder to keep the high-score table in");
-  return fs::path(*home) / ".local" / "share" / "frostvale";
+  return path_from_utf8(*home) / ".local" / "share" / "frostvale";
 }
 
 void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
@@ -69,7 +65,7 @@ void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
   if (missing || (fs::is_symlink(status) && !is_link_to(link, target))) {
     // Made beside it and renamed over it, so a second game starting at the same moment
     // never finds the folder without its data.
-    const fs::path fresh = folder / ("dat.new." + std::to_string(getpid()));
+    const fs::path fresh = folder / ("dat.new." + std::to_string(process_id()));
     fs::remove(fresh, error);
     fs::create_directory_symlink(target, fresh);
     fs::rename(fresh, link);
@@ -77,11 +73,30 @@ void enter_per_user_folder(const fs::path& folder, const fs::path& data) {
   fs::current_path(folder);
 }
 
-void enter_working_folder() {
+std::optional<PlaceBesideProgram> place_beside_program(const fs::path& program_folder, bool program_folder_takes_files,
+                                                       const std::function<fs::path()>& own) {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return;  // no way to tell where we are installed: stay in the folder we were given
-  const std::optional<fs::path> data = installed_data_folder(program);
+  if (!fs::is_directory(program_folder / "dat", error)) return std::nullopt;
+  if (program_folder_takes_files) return PlaceBesideProgram{program_folder, std::nullopt};
+  // Under Program Files: the table goes to the user's own folder, the data stays where it is
+  // (a link would need privileges).
+  return PlaceBesideProgram{own(), program_folder};
+}
+
+void enter_working_folder() {
+  const std::optional<fs::path> program = running_program();
+  if (!program) return;  // no way to tell where we are installed: stay in the folder we were given
+  if constexpr (kPlaysInProgramFolder) {
+    const fs::path folder = program->parent_path();
+    const auto place =
+        place_beside_program(folder, folder_accepts_files(folder), [] { return per_user_folder(process_environment()); });
+    if (!place) return;
+    fs::create_directories(place->folder);
+    if (place->data_folder) set_data_folder(*place->data_folder);
+    fs::current_path(place->folder);
+    return;
+  }
+  const std::optional<fs::path> data = installed_data_folder(*program);
   if (!data) return;
   enter_per_user_folder(per_user_folder(process_environment()), *data);
 }

@@ -24,3 +24,9 @@ frost_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 # JavaScript-based exceptions, since WebAssembly's own do not mix with Asyncify here.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The names the rest of the build links by, as on the desktop.
+add_library(Frost::SDL2 INTERFACE IMPORTED GLOBAL)
+target_link_libraries(Frost::SDL2 INTERFACE PkgConfig::SDL2)
+add_library(Frost::SDL2main INTERFACE IMPORTED GLOBAL)
+set(FROST_RUNTIME_DLLS "")

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/form.h"
+#include "platform/system_places.h"
 #include "platform/timer.h"
 #include "platform/window_host.h"
 
@@ -66,7 +67,7 @@ void TApplication::RunUntil(const std::function<bool()>& done) {
 
 void TApplication::LogTimerLateness(const std::string& timer_name, const std::string& path,
                                     std::function<std::int64_t(std::int64_t)> real_us_of_due) {
-  auto log = std::make_shared<std::ofstream>(path, std::ios::app);
+  auto log = std::make_shared<std::ofstream>(path_from_utf8(path), std::ios::app);
   if (!*log) throw std::runtime_error("cannot open the tick log \"" + path + "\"");
   timers_.set_fire_observer([timer_name, log, real_us_of_due](const TTimer& timer, std::int64_t due_ms) {
     if (timer.Name() != timer_name) return;

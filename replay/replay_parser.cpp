@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/system_places.h"
 #include "replay/key_names.h"
 #include "replay/replay_script.h"
 
@@ -339,7 +340,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& file_name) {
 
 ReplayScript read_replay_file(const std::string& path) {
   // Plain C reading, so that a pipe (/dev/stdin) works and a folder is refused.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(open_c_file(path, "rb"), &std::fclose);
   std::string bytes;
   if (file) {
     char buffer[4096];

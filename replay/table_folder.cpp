@@ -5,6 +5,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/data_folder.h"
 #include "screens/high_score_file.h"
 #include "screens/windows_1252.h"
 
@@ -43,7 +44,7 @@ std::string table_file_bytes(const StartingTable& table) {
 TableFolder::TableFolder(const StartingTable& table) : home_(fs::current_path()), folder_(make_fresh_folder()) {
   try {
     // A link to a dat/ that is not there is what the game would find in the working folder.
-    fs::create_directory_symlink(home_ / "dat", folder_ / "dat");
+    reach_data_from(home_ / "dat", folder_);
     if (table.file_present) write_file(folder_ / HighScoreFile, table_file_bytes(table));
     fs::current_path(folder_);
   } catch (...) {

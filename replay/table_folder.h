@@ -14,9 +14,10 @@ namespace frost {
 std::string table_file_bytes(const StartingTable& table);
 
 // Makes a fresh folder under the system's temporary folder holding `dat`, a symbolic link to
-// the working folder's dat/, and, unless the table says the file was absent, the high-score
-// file; enters it. Leaving (the destructor, also while an exception passes) goes back to the
-// folder it came from and removes the scratch folder with all the replay wrote there.
+// the working folder's dat/ (where links need privileges, that dat/ is read as the data folder
+// instead), and, unless the table says the file was absent, the high-score file; enters it.
+// Leaving (the destructor, also while an exception passes) goes back to the folder it came
+// from and removes the scratch folder with all the replay wrote there.
 // Throws std::filesystem::filesystem_error when the folder cannot be made.
 class TableFolder {
  public:

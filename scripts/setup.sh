@@ -4,7 +4,11 @@
 #   bash scripts/setup.sh test   build and run every test; then the same suite built with
 #                                AddressSanitizer and UndefinedBehaviorSanitizer, a soak of a
 #                                million random commands and a minute of each fuzzer on it;
-#                                then the browser build and its checks in headless Chromium
+#                                then the Windows build under Wine (its suites, replays
+#                                compared with the Linux build's, the end-to-end run), the
+#                                release packages checked, and the browser build and its
+#                                checks in headless Chromium
+#   bash scripts/setup.sh windows   cross-build the Windows game (build-windows/) and its zip
 #   bash scripts/setup.sh web    build the page into build-web/ (and its zip)
 #   bash scripts/setup.sh serve  build the page and serve it on 127.0.0.1
 set -euo pipefail
@@ -55,6 +59,43 @@ sanitizer_checks() {
   return $status
 }
 
+# Wine in a prefix of its own, made fresh in a temporary folder, quiet, with no display needed
+# for the headless runs (SDL's dummy drivers).
+start_wine() {
+  export WINEPREFIX WINEDEBUG=-all
+  WINEPREFIX=$(mktemp -d)/wine
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+  DISPLAY= wineboot -i >/dev/null 2>&1
+  wineserver -w
+}
+
+build_windows() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows
+  cmake --build --preset windows --target package
+}
+
+# The Debian package of the Linux build, checked (tests/release/check_deb.sh).
+release_checks() {
+  cmake --build --preset default --target package
+  bash tests/release/check_deb.sh build
+}
+
+# The Windows build's own suites under Wine, then every replay fixture and 200 random replay
+# files of at least two minutes' play each, run on both builds and compared byte for byte;
+# the zip's contents; the zip unpacked and played under Xvfb and Wine.
+windows_checks() {
+  ctest --preset windows
+  local corpus
+  corpus=$(mktemp -d)
+  build/frost_replay_corpus "$corpus" 200 "${FROST_CORPUS_SEED:-1}"
+  bash tests/windows/compare_replays.sh build/frostvale build/dat build-windows/frostvale.exe build-windows/dat \
+    "$(nproc)" tests/replay/fixtures/*.replay "$corpus"/*.replay
+  rm -rf "$corpus"
+  bash tests/windows/check_zip.sh build-windows
+  bash tests/windows/wine_session_test.sh build-windows/frostvale-*-win64.zip
+}
+
 # The browser build: emscripten, Node.js and Chromium from Debian, the libraries from
 # third_party/ built once into build-web-libs/, the pictures and sounds from the desktop
 # build, and puppeteer-core (pinned in tests/web/package-lock.json) for the checks.
@@ -73,6 +114,14 @@ web_checks() {
   bash tests/web/check_web.sh build build-web
 }
 
+# Runs a stage and says how long it took, so CI's time can be read stage by stage.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "setup.sh: $name took $((SECONDS - start)) s"
+}
+
 case "$mode" in
   web)
     web_build
@@ -85,26 +134,39 @@ case "$mode" in
     ;;
 esac
 
-install_missing scripts/packages.txt
-build
+case "$mode" in
+  play) install_missing scripts/packages.txt ;;
+  windows) install_missing scripts/packages.txt scripts/packages-windows.txt ;;
+  test)
+    install_missing scripts/packages.txt scripts/packages-windows.txt scripts/packages-release.txt \
+      scripts/web/packages.txt
+    ;;
+esac
+if [ "$mode" != windows ]; then
+  timed "the Linux build" build
+fi
 
 case "$mode" in
+  windows)
+    build_windows
+    ls -l build-windows/frostvale-*-win64.zip
+    ;;
   play)
     # The game finds dat/ and its high-score file in the working folder: the build folder.
     cd build && exec ./frostvale
     ;;
   test)
-    ctest --preset default
-    sanitizer_checks
-    # The browser's part, timed: what it adds to the whole run.
-    web_started=$SECONDS
-    web_build
-    echo "setup: the browser build took $((SECONDS - web_started)) s"
-    web_checks
-    echo "setup: the browser build and its checks took $((SECONDS - web_started)) s in all"
+    timed "the Linux suite" ctest --preset default
+    timed "the Debian package" release_checks
+    timed "the sanitizer build, soak and fuzzers" sanitizer_checks
+    start_wine
+    timed "the Windows build" build_windows
+    timed "the Windows checks under Wine" windows_checks
+    timed "the browser build" web_build
+    timed "the browser checks in headless Chromium" web_checks
     ;;
   *)
-    echo "usage: bash scripts/setup.sh [play|test|web|serve]" >&2
+    echo "usage: bash scripts/setup.sh [play|test|windows|web|serve]" >&2
     exit 2
     ;;
 esac

@@ -9,6 +9,9 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/data_folder.h"
+#include "platform/system_places.h"
+
 namespace frost {
 
 namespace {
@@ -146,13 +149,15 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
 }
 
 std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
+  // The name as given stays in the messages; the file opened may sit in the data folder.
+  const std::filesystem::path file_path = path_from_utf8(data_file(path));
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  const auto status = std::filesystem::status(file_path, error);
   if (error || !std::filesystem::exists(status))
     throw SoundLibraryError("cannot open the sound library \"" + path + "\": no such file");
   if (!std::filesystem::is_regular_file(status))
     throw SoundLibraryError("cannot open the sound library \"" + path + "\": not a regular file");
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(file_path, std::ios::binary);
   if (!file) throw SoundLibraryError("cannot open the sound library \"" + path + "\"");
 
   // Read in pieces rather than trusting a size taken before the read: the file may change.

@@ -24,7 +24,11 @@ SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::option
   if (remaining_us <= 0) return SDL_PollEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
   if (remaining_us <= kFineWaitUs) {
     if (SDL_PollEvent(&event) != 0) return SdlWait::GotEvent;
-    std::this_thread::sleep_for(std::chrono::microseconds(remaining_us));
+    // Until a time, not for a span: Windows sleeps in whole milliseconds and returns at once
+    // from a shorter sleep, so the sleep goes on until the time has come.
+    using std::chrono::steady_clock;
+    const steady_clock::time_point wake = steady_clock::now() + std::chrono::microseconds(remaining_us);
+    for (auto now = steady_clock::now(); now < wake; now = steady_clock::now()) std::this_thread::sleep_for(wake - now);
     return SdlWait::DeadlineReached;
   }
   const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));

@@ -1,23 +1,45 @@
-// font_library.cpp: SDL_ttf opens the chosen face at the window's pixel sizes.
+// font_library.cpp: the face lookup picks the face, SDL_ttf opens it at the window's pixel sizes.
 #include "platform/sdl/font_library.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/sdl/ttf_functions.h"
 
 namespace frost {
 namespace {
 
+// The lookup may list every installed face; past the first few the stand-ins only get worse.
+constexpr int kCandidatesKept = 8;
+
 // The platform's default for a font whose height was left at 0.
 constexpr int kDefaultEmPixels = 13;
 
+std::uint8_t face_style(std::uint8_t style) { return style & (fsBold | fsItalic); }
+
 }  // namespace
+
+FontLibrary::FontLibrary() {
+  if (ttf().Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  fonts_.clear();  // fonts must close before SDL_ttf stops
+  ttf().Quit();
+}
 
 int FontLibrary::em_pixels(int font_height) {
   if (font_height == 0) return kDefaultEmPixels;
   return std::abs(font_height);
+}
+
+const std::vector<FontFace>& FontLibrary::faces(const std::string& name, std::uint8_t style) {
+  const auto key = std::make_pair(name, face_style(style));
+  if (auto found = faces_.find(key); found != faces_.end()) return found->second;
+
+  std::vector<FontFace> list = lookup_.nearest(name, face_style(style), kCandidatesKept);
+  if (list.empty()) throw FontError("no installed font can stand in for \"" + name + "\"");
+  return faces_.emplace(key, std::move(list)).first->second;
 }
 
 TTF_Font* FontLibrary::open(const TFont& font) {

@@ -13,9 +13,8 @@
 
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/sdl/face_lookup.h"
 #include "platform/sdl/sdl_handles.h"
-
-struct _FcConfig;
 
 namespace frost {
 
@@ -23,18 +22,9 @@ struct FontError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One installed face as fontconfig describes it.
-struct FontFace {
-  std::string file;
-  int index = 0;  // face number inside the file
-  std::string family;
-  bool bold = false;    // the face itself is bold (no need to embolden it)
-  bool italic = false;  // the face itself slants
-};
-
 class FontLibrary {
  public:
-  // Reads the system's fontconfig set-up plus our own rules; throws FontError.
+  // Starts SDL_ttf and the face lookup; throws FontError.
   FontLibrary();
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
@@ -63,7 +53,7 @@ class FontLibrary {
     bool operator<(const OpenKey& o) const { return std::tie(name, height, style) < std::tie(o.name, o.height, o.style); }
   };
 
-  _FcConfig* config_ = nullptr;
+  FaceLookup lookup_;
   std::map<std::pair<std::string, std::uint8_t>, std::vector<FontFace>> faces_;
   std::map<OpenKey, FontPtr> fonts_;
 };

@@ -1,7 +1,8 @@
-// ttf_functions.cpp: SDL_ttf opened by its soname, which stays the same for all of SDL2.
+// ttf_functions.cpp: SDL_ttf opened by name (library_names.h).
 #include "platform/sdl/ttf_functions.h"
 
 #include "platform/sdl/font_library.h"
+#include "platform/sdl/library_names.h"
 #include "platform/sdl/shared_library.h"
 
 namespace frost {
@@ -10,7 +11,7 @@ namespace {
 
 TtfFunctions open_ttf() {
   try {
-    static const SharedLibrary library("libSDL2_ttf-2.0.so.0");
+    static const SharedLibrary library(kTtfLibraryName);
     TtfFunctions f{};
     library.bind(f.Init, "TTF_Init");
     library.bind(f.Quit, "TTF_Quit");

@@ -1,4 +1,4 @@
-// x11_error_guard_none.cpp: no X server, so nothing to forgive (the browser).
+// x11_error_guard_none.cpp: where there is no X11 (Windows, the browser) there is nothing to guard.
 #include "platform/sdl/x11_error_guard.h"
 
 namespace frost {

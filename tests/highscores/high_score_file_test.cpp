@@ -178,7 +178,9 @@ TEST_F(HighScoreFileOnDisk, IsReplacedWholeAndLeavesNoTemporaryFileBehind) {
 
 TEST_F(HighScoreFileOnDisk, NeverWritesThroughALinkUnderTheTemporaryName) {
   write_file("elsewhere", "keep me");
-  std::filesystem::create_symlink("elsewhere", kHighScoreTempFile);
+  std::error_code error;
+  std::filesystem::create_symlink("elsewhere", kHighScoreTempFile, error);
+  if (error) GTEST_SKIP() << "this system makes no symbolic links here: " << error.message();
   replace_high_score_file("new table");
   EXPECT_EQ(read_file("elsewhere"), "keep me");
   EXPECT_EQ(read_file(HighScoreFile), "new table");

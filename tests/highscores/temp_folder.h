@@ -3,12 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/scratch_folder.h"
 
 namespace frost::testing {
 
@@ -16,10 +17,8 @@ class TempFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "frost-highscores-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
-    folder_ = pattern;
-    std::filesystem::create_directory_symlink(FROST_DATA_DIR, folder_ / "dat");
+    folder_ = make_scratch_folder("frost-highscores-");
+    reach_data_from(FROST_DATA_DIR, folder_);
     std::filesystem::current_path(folder_);
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # command_line_test.sh FROSTVALE: the options the program takes, and how it refuses others.
 # None of these may open a window: DISPLAY is cleared so that an attempt would fail.
+# FROSTVALE_EMULATOR (wine, for a Windows build) runs the program when set.
 set -uo pipefail
 frostvale=$1
 scratch=$(mktemp -d)
@@ -13,7 +14,7 @@ expect() {  # expect DESCRIPTION WANTED_STATUS WANTED_STDOUT_PATTERN WANTED_STDE
   local what=$1 status=$2 out_pattern=$3 err_pattern=$4
   shift 5
   local out err got
-  out=$("$frostvale" "$@" 2>"$scratch/err")
+  out=$(${FROSTVALE_EMULATOR:-} "$frostvale" "$@" 2>"$scratch/err")
   got=$?
   err=$(cat "$scratch/err")
   if [[ $got != "$status" ]] || ! grep -Eq -- "$out_pattern" <<<"$out" || ! grep -Eq -- "$err_pattern" <<<"$err"; then

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
+#include "platform/system_places.h"
 #include "replay/replay_runner.h"
 #include "replay/table_folder.h"
 #include "support/main_window.h"
@@ -148,7 +150,7 @@ class InAPlayersFolder : public ::testing::Test {
               ("frostvale-players-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(home_ / "dat"), folder_ / "dat");
+    reach_data_from(home_ / "dat", folder_);
     std::ofstream(folder_ / "highscr.qwe", std::ios::binary) << kPlayersTable;
     std::filesystem::current_path(folder_);
   }
@@ -185,6 +187,9 @@ TEST_F(InAPlayersFolder, AReplayWithoutATablePlaysOnTheWorkingFoldersOwn) {
   EXPECT_NE(players_table().find("Eve"), std::string::npos) << "the result is saved where the replay ran";
 }
 
+// The data as the game opens it, through a link or the data folder.
+bool reads_data() { return std::filesystem::is_regular_file(path_from_utf8(data_file("dat/skyvane2.sdl"))); }
+
 TEST(TableFolder, HoldsTheTableAndTheDataLinkAndIsGoneAfterwardsEvenAfterAThrow) {
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::path made;
@@ -193,8 +198,10 @@ TEST(TableFolder, HoldsTheTableAndTheDataLinkAndIsGoneAfterwardsEvenAfterAThrow)
     made = folder.path();
     EXPECT_EQ(std::filesystem::current_path(), made);
     EXPECT_EQ(file_bytes("highscr.qwe"), "1\r\n\r\nRen\xE9 \x80\r\n") << "Windows-1252, CR LF";
-    EXPECT_TRUE(std::filesystem::is_symlink("dat"));
-    EXPECT_EQ(std::filesystem::read_symlink("dat"), home / "dat");
+    EXPECT_TRUE(reads_data());
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::read_symlink("dat"), home / "dat") << "a link, where links need no privileges";
+#endif
     std::ofstream("highscr.qwe", std::ios::binary) << "saved by the game";
     throw std::runtime_error("a handler failed");
   } catch (const std::runtime_error&) {
@@ -206,7 +213,7 @@ TEST(TableFolder, HoldsTheTableAndTheDataLinkAndIsGoneAfterwardsEvenAfterAThrow)
   {
     const TableFolder absent{StartingTable{}};
     EXPECT_FALSE(std::filesystem::exists("highscr.qwe"));
-    EXPECT_TRUE(std::filesystem::exists("dat"));
+    EXPECT_TRUE(reads_data());
   }
 }
 

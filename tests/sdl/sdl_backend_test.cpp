@@ -17,7 +17,7 @@ constexpr TColor kMagenta = 0xFF00FF;
 
 class SdlBackendTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+  static void SetUpTestSuite() { SDL_setenv("SDL_VIDEODRIVER", "dummy", 0); }
 
   SdlBackendTest() {
     form.SetClientSize(320, 200);
@@ -78,7 +78,7 @@ TEST_F(SdlBackendTest, MaximizeResizesToTheDisplayAndTellsTheForm) {
 // The desktop lists the window while the form is still being built: it is named from the
 // start, not only when the form is shown in it.
 TEST(SdlBackendEarlyWindow, IsOpenAtTheDisplaysSizeAndNamedBeforeTheFormIsShown) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   SteadyClock clock;
   SdlBackend backend(clock, SdlBackend::StartWindow::MaximizedAtOnce, "Frostvale");
   ASSERT_NE(backend.window(), nullptr);

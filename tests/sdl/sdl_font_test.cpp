@@ -54,8 +54,8 @@ TEST_F(SdlFonts, EachWindowFontHasAnInstalledStandIn) {
 }
 
 TEST_F(SdlFonts, BoldAndItalicPickTheMatchingFace) {
-  const FontFace& plain = fonts().find("Comic Sans MS", 0);
-  const FontFace& bold_italic = fonts().find("Comic Sans MS", fsBold | fsItalic);
+  const FontFace& plain = fonts().find("MS Sans Serif", 0);
+  const FontFace& bold_italic = fonts().find("MS Sans Serif", fsBold | fsItalic);
   EXPECT_FALSE(plain.bold);
   EXPECT_FALSE(plain.italic);
   EXPECT_TRUE(bold_italic.bold) << bold_italic.file;

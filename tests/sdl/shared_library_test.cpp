@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "platform/sdl/library_names.h"
 #include "platform/sdl/shared_library.h"
 
 namespace frost {
 namespace {
 
 TEST(SharedLibrary, GivesTheLibrarysOwnFunction) {
-  const SharedLibrary sdl("libSDL2-2.0.so.0");
+  const SharedLibrary sdl(kSdlLibraryName);
   auto* get_platform = sdl.function<decltype(SDL_GetPlatform)>("SDL_GetPlatform");
   EXPECT_STREQ(get_platform(), SDL_GetPlatform());
 }
@@ -23,7 +24,7 @@ TEST(SharedLibrary, NamesWhatIsMissing) {
   } catch (const SharedLibraryError& e) {
     EXPECT_NE(std::string(e.what()).find("libfrostvale-no-such-library.so.0"), std::string::npos) << e.what();
   }
-  const SharedLibrary sdl("libSDL2-2.0.so.0");
+  const SharedLibrary sdl(kSdlLibraryName);
   try {
     sdl.function<void()>("SDL_NoSuchFunction");
     FAIL() << "a function the library lacks was found";

@@ -14,12 +14,11 @@
 #include <string_view>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "platform/random.h"
 #include "screens/high_score_file.h"
 #include "tests/soak/random_script.h"
 #include "tests/soak/soak_session.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace frost;
@@ -61,10 +60,8 @@ Options parse(int argc, char** argv) {
 
 // The game writes its table to the working folder: a folder of our own, with dat/ linked in.
 fs::path make_home(const fs::path& dat) {
-  std::string pattern = (fs::temp_directory_path() / "frost-soak-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-  const fs::path home = pattern;
-  fs::create_directory_symlink(fs::absolute(dat), home / "dat");
+  const fs::path home = frost::testing::make_scratch_folder("frost-soak-");
+  frost::testing::reach_data_from(dat, home);
   fs::current_path(home);
   return home;
 }

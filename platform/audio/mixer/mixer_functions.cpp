@@ -1,7 +1,8 @@
-// mixer_functions.cpp: SDL_mixer opened by its soname, which stays the same for all of SDL2.
+// mixer_functions.cpp: SDL_mixer opened by name (platform/sdl/library_names.h).
 #include "platform/audio/mixer/mixer_functions.h"
 
 #include "platform/audio/audio_error.h"
+#include "platform/sdl/library_names.h"
 #include "platform/sdl/shared_library.h"
 
 namespace frost {
@@ -10,7 +11,7 @@ namespace {
 
 MixerFunctions open_mixer() {
   try {
-    static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    static const SharedLibrary library(kMixerLibraryName);
     MixerFunctions f{};
     library.bind(f.OpenAudioDevice, "Mix_OpenAudioDevice");
     library.bind(f.QuerySpec, "Mix_QuerySpec");

@@ -1,0 +1,38 @@
+// face_lookup.h: the font files that stand in for a font name and style, best first. Linux asks
+// fontconfig (with the program's own alias rules); Windows has no fontconfig and takes the
+// same faces from the files shipped beside the program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frost {
+
+// One face as the lookup describes it.
+struct FontFace {
+  std::string file;  // UTF-8
+  int index = 0;     // face number inside the file
+  std::string family;
+  bool bold = false;    // the face itself is bold (no need to embolden it)
+  bool italic = false;  // the face itself slants
+};
+
+class FaceLookup {
+ public:
+  // Throws FontError (font_library.h) when the lookup cannot be set up.
+  FaceLookup();
+  ~FaceLookup();
+  FaceLookup(const FaceLookup&) = delete;
+  FaceLookup& operator=(const FaceLookup&) = delete;
+
+  // At most `most` faces for the name and style (fsBold, fsItalic), best first; may be empty.
+  std::vector<FontFace> nearest(const std::string& name, std::uint8_t style, int most);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace frost

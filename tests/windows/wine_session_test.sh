@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# wine_session_test.sh ZIP: the Windows release under Wine and Xvfb, unpacked into a folder of
+# its own (named "Zoë 雪") and started from another folder, as a player would: the window called
+# Frostvale, the intro picture and its music (SDL's disk audio driver), F1 shows the playfield,
+# a whole game with Down held to its end, a name typed and Enter write a 27-line CR LF
+# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start shows the saved
+# table on F2. Then, without a display, a replay types "Zoë" into the table (Windows-1252 on
+# disk), a damaged table is read as none and kept, and a game without dat\ says so, as on Linux.
+#   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
+# Needs WINEPREFIX (a prepared prefix); FROST_E2E_KEEP=1 keeps the folder with the screenshots.
+set -euo pipefail
+
+zip="$(realpath "$1")"
+e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)"
+source "$e2e/xvfb_display.sh"
+source "$e2e/game_process.sh"
+source "$e2e/screen_regions.sh"
+export WINEDEBUG=-all
+
+width=1280
+height=1024
+start_xvfb "$width" "$height"
+# Wine's desktop process learns the display's size when it starts: one still running from the
+# headless runs before (no display) would give the game a 1024x768 screen. Wait for it to end.
+wineserver -w
+trap 'stop_all; remove_workdir' EXIT
+set_regions "$width" "$height"
+workdir="$(mktemp -d)"
+cleanup_workdir=1
+# Unpacked under a name beyond ASCII, as in the folder of a user called Zoë or 雪.
+unzip -q "$zip" -d "$workdir/Zoë 雪"
+folder="$workdir/Zoë 雪/$(basename "$zip" .zip)"
+exe="$folder/frostvale.exe"
+elsewhere="$workdir/started-from"
+shots="$workdir/shots"
+mkdir -p "$elsewhere" "$shots"
+
+# The game is started from another folder: it plays in its own.
+start_wine_game() {
+  (cd "$elsewhere" && exec env "$@" wine "$exe") >"$workdir/log" 2>&1 &
+  game=$!
+}
+shot() { last="$shots/$1.ppm"; take_shot "$last"; }
+keep() { cp "$last" "$shots/$1.ppm"; echo "$shots/$1.ppm"; }
+same_as() { [ "$(differing_pixels "$1" "$2" "$3")" -lt "${4:-50}" ]; }
+shows_intro() { shot intro && same_as "$last" "$intro_shot" "$field"; }
+shows_table() { shot table && ! same_as "$last" "$intro_shot" "$high_title" 5000; }
+shows_game_over() { shot over && same_as "$last" "$table_shot" "$high_title"; }
+shows_piece() { shot piece && box="$(falling_box "$last")" && [ "$box" != none ]; }
+shows_ok() { shot ok && same_as "$last" "$table_shot" "$ok_panel"; }
+
+# --- The intro and its music ----------------------------------------------------------------
+start_wine_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$workdir/mix.raw"
+wait_for_window "$width" "$height"
+wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the intro picture is not shown"
+# The title is what the task bar shows for the window.
+xdotool search --name '^Frostvale$' >/dev/null || fail "no window is called Frostvale"
+shot start
+for _ in $(seq 1 40); do
+  sleep 0.25
+  previous="$(keep start-previous)"
+  shot start
+  same_as "$last" "$previous" "$intro_panel" && break
+done
+intro_shot="$(keep intro-ref)"
+shows_intro_picture "$intro_shot" || fail "the intro picture is not shown"
+sleep 2
+
+# --- F2 shows the table, Enter closes it; F1 shows the playfield ----------------------------
+xdotool key F2
+wait_until 10 shows_table || fail "F2 did not show the high-score panel"
+table_shot="$(keep table-ref)"
+xdotool key Return
+wait_until 10 shows_intro || fail "OK did not close the high-score panel"
+xdotool key F1
+wait_until 10 shows_piece || fail "F1 showed no falling piece on the playfield"
+same_as "$last" "$intro_shot" "$info_panel" 5000 && fail "the information panel is not shown"
+game_shot="$(keep game-ref)"
+
+# --- A whole game with Down held; a name; the table on disk ---------------------------------
+xdotool keydown Down
+held=1
+release() { [ -n "${held:-}" ] && xdotool keyup Down; held=""; }
+trap 'release; stop_all; remove_workdir' EXIT
+wait_until 150 shows_game_over || fail "no game over within 150 s of holding Down"
+release
+xdotool type Eve
+xdotool key Return
+table="$folder/highscr.qwe"
+wait_until 10 test -f "$table" || fail "Enter wrote no highscr.qwe beside frostvale.exe"
+wait_until 10 shows_ok || fail "the OK button did not come back after Enter"
+entered_shot="$(keep entered-ref)"
+[ -e "$elsewhere/highscr.qwe" ] && fail "the table was written in the folder the game was started from"
+[ -e "$folder/highscr.\$\$\$" ] && fail "the temporary file was left behind"
+lines=$(wc -l <"$table")
+[ "$lines" -eq 27 ] || fail "the table file has $lines lines instead of 27"
+[ "$(grep -c $'\r$' "$table")" -eq 27 ] || fail "not every line of the table file ends in CR LF"
+entry="$(sed -n 19p "$table" | tr -d '\r')"
+echo "rank 1: \"$entry\""
+[[ "$entry" =~ ^[0-9]+\ L\ +[0-9]+\ P\ Eve$ ]] || fail "rank 1 is not the new entry: \"$entry\""
+xdotool key Return
+wait_until 10 shows_intro || fail "OK did not return to the intro after the game"
+xdotool key Escape
+wait_for_exit 20
+[ "$status" -eq 0 ] || fail "Esc on the intro ended the program with status $status"
+# The session is kept beside the table, and replays without a window to the table it wrote.
+[ -f "$folder/last-session.replay" ] || fail "no last-session.replay beside frostvale.exe"
+[ -e "$elsewhere/last-session.replay" ] && fail "the session was kept in the folder the game was started from"
+cp "$folder/last-session.replay" "$workdir/first-session.replay"
+rms="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$workdir/mix.raw" -n trim 11025s 44100s stat 2>&1 |
+  awk '/RMS +amplitude/ {print $3}')"
+echo "the intro music: RMS $rms"
+awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "the intro music is not audible"
+
+# --- A second start shows the saved table ---------------------------------------------------
+start_wine_game SDL_AUDIODRIVER=dummy
+wait_for_window "$width" "$height"
+wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
+wait_until 10 shows_intro || fail "the second start did not show the intro"
+xdotool key F2
+wait_until 10 shows_table || fail "F2 did not show the high-score panel after the restart"
+same_as "$last" "$entered_shot" "$high_list" || fail "the restarted program does not show the saved table"
+xdotool key Return
+wait_until 10 shows_intro || fail "OK did not close the high-score panel after the restart"
+xdotool key Escape
+wait_for_exit 20
+[ "$status" -eq 0 ] || fail "the second run ended with status $status"
+echo "the second run showed the saved table and ended with status 0"
+
+# --- A folder that takes no files: the table in %LOCALAPPDATA%\Frostvale, dat\ read in place --
+# The unpacked folder made read-only for this run alone (a private mount), as Program Files is;
+# Wine's server starts inside with it, since it opens the files for the game.
+if unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1"' sh "$folder" 2>/dev/null; then
+  local_app_data="$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")"
+  own="$local_app_data/Frostvale"
+  rm -rf "$own"
+  wineserver -w
+  (cd "$elsewhere" &&
+    exec unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
+      sh "$folder" env SDL_AUDIODRIVER=dummy wine "$exe") >"$workdir/log" 2>&1 &
+  game=$!
+  wait_for_window "$width" "$height"
+  wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the intro is not shown from a read-only folder"
+  wait_until 10 shows_intro || fail "the intro is not shown from a read-only folder"
+  xdotool key F1
+  wait_until 10 shows_piece || fail "F1 showed no falling piece from a read-only folder"
+  xdotool keydown Down
+  held=1
+  wait_until 150 shows_game_over || fail "no game over within 150 s of holding Down (read-only folder)"
+  release
+  xdotool type Ann
+  xdotool key Return
+  wait_until 10 test -f "$own/highscr.qwe" || fail "Enter wrote no table in %LOCALAPPDATA%\\Frostvale"
+  wait_until 10 shows_ok || fail "the OK button did not come back after Enter (read-only folder)"
+  xdotool key Return
+  wait_until 10 shows_intro || fail "OK did not return to the intro (read-only folder)"
+  xdotool key Escape
+  wait_for_exit 20
+  [ "$status" -eq 0 ] || fail "the game from a read-only folder ended with status $status"
+  [ -f "$own/last-session.replay" ] || fail "no last-session.replay in %LOCALAPPDATA%\\Frostvale"
+  grep -q ' P Ann'$'\r' "$own/highscr.qwe" || fail "Ann's result is not in %LOCALAPPDATA%\\Frostvale\\highscr.qwe"
+  grep -q ' P Ann' "$table" && fail "the read-only folder's table was changed"
+  [ -e "$own/dat" ] && fail "dat\\ was copied or linked into %LOCALAPPDATA%\\Frostvale"
+  rm -rf "$own"
+  wineserver -w
+  echo "from a folder that takes no files the table went to %LOCALAPPDATA%\\Frostvale, dat\\ read in place"
+else
+  echo "skipped: this machine makes no read-only folder (a private mount needs privileges)"
+fi
+
+# --- "Zoë" through a replay's text: Windows-1252 on disk ------------------------------------
+unset DISPLAY
+replays="$workdir/replays"
+mkdir -p "$replays"
+ln -s "$folder/dat" "$replays/dat"
+sed 's/^at 17500 text Eve$/at 17500 text Zoë/' "$e2e/../replay/fixtures/game_to_the_top.replay" >"$replays/zoe.replay"
+(cd "$replays" && wine "$exe" --replay zoe.replay >zoe.dump 2>zoe.err) || fail "the Zoë replay failed: $(cat "$replays/zoe.err")"
+rank1="$(sed -n 19p "$replays/highscr.qwe" | LC_ALL=C tr -d '\r')"
+LC_ALL=C
+[[ "$rank1" == *" P Zo"$'\xeb' ]] || fail "rank 1 is not \"Zoë\" in Windows-1252: $(od -c <<<"$rank1" | head -2)"
+unset LC_ALL
+echo "a replay's \"Zoë\" is stored as Windows-1252"
+(cd "$replays" && wine "$exe" --replay "$workdir/first-session.replay" >session.dump 2>session.err) ||
+  fail "the recorded session does not replay: $(cat "$replays/session.err")"
+grep -q 'P Eve' "$replays/session.dump" || fail "the recorded session does not replay to Eve's entry"
+echo "the recorded session replays to Eve's entry"
+
+# --- A damaged table is read as none and kept; no dat\ says so ------------------------------
+printf 'not a table\r\n' >"$replays/highscr.qwe"
+printf 'seed 1\nat 100 key F2\nat 200 dump\n' >"$replays/f2.replay"
+(cd "$replays" && wine "$exe" --replay f2.replay >f2.dump 2>f2.err) || fail "the replay on a damaged table failed"
+[ "$(cat "$replays/highscr.qwe")" = "$(printf 'not a table\r\n')" ] || fail "the damaged table was changed"
+rm "$replays/dat"
+(cd "$replays" && wine "$exe" --replay f2.replay >nodat.dump 2>nodat.err) || fail "the replay without dat\\ failed"
+grep -q 'message "SFX-error\. Reinstall!"' "$replays/nodat.dump" || fail "without dat\\ the game did not say so"
+echo "a damaged table is kept; without dat\\ the game says \"SFX-error. Reinstall!\""
+echo "wine session: passed"
