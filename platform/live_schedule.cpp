@@ -22,10 +22,7 @@ std::optional<Event> LiveSchedule::wait(std::optional<std::int64_t> deadline_ms)
   }
   for (;;) {
     if (held_) {
-      if (deadline_ms && *deadline_ms < held_->at_ms) {
-        virtual_.advance_to(*deadline_ms);
-        return std::nullopt;
-      }
+      if (deadline_ms && *deadline_ms < held_->at_ms) return timers_due(*deadline_ms);
       const Held held = *held_;
       held_.reset();
       return hand_out(held.at_ms, held.event);
@@ -33,8 +30,7 @@ std::optional<Event> LiveSchedule::wait(std::optional<std::int64_t> deadline_ms)
     std::int64_t now = virtual_now_ms();
     if (deadline_ms && *deadline_ms < now) {
       if (now - *deadline_ms > kStallMs) leave_out_stall(*deadline_ms, now);
-      virtual_.advance_to(*deadline_ms);
-      return std::nullopt;
+      return timers_due(*deadline_ms);
     }
     // Due now or later: an input that comes before the deadline, or at it, goes first.
     const std::optional<std::int64_t> real_deadline =
@@ -48,8 +44,7 @@ std::optional<Event> LiveSchedule::wait(std::optional<std::int64_t> deadline_ms)
       }
       if (now < *deadline_ms) continue;  // woke a moment early
       if (now - *deadline_ms > kStallMs) leave_out_stall(*deadline_ms, now);
-      virtual_.advance_to(*deadline_ms);
-      return std::nullopt;
+      return timers_due(*deadline_ms);
     }
     if (deadline_ms && now > *deadline_ms) {
       if (now - *deadline_ms > kStallMs) {
@@ -77,7 +72,17 @@ void LiveSchedule::leave_out_stall(std::int64_t from_ms, std::int64_t to_ms) {
   if (on_stall_) on_stall_(from_ms, to_ms - from_ms);
 }
 
+std::optional<Event> LiveSchedule::timers_due(std::int64_t at_ms) {
+  virtual_.advance_to(at_ms);
+  timers_fired_at_ms_ = at_ms;
+  return std::nullopt;
+}
+
 Event LiveSchedule::hand_out(std::int64_t at_ms, const Event& event) {
+  // The loop reads in whole milliseconds: an input read in the very millisecond whose timers
+  // have just fired came after them, and a replay puts an input at t before the timers due at
+  // t. So it takes effect a millisecond later, before any timer due then.
+  if (timers_fired_at_ms_ && at_ms <= *timers_fired_at_ms_) at_ms = *timers_fired_at_ms_ + 1;
   virtual_.advance_to(at_ms);
   if (on_event_) on_event_(virtual_.now_ms(), event);
   return event;

@@ -43,6 +43,8 @@ class LiveSchedule final : public EventSource {
   std::optional<Event> wait_before_activation();
   std::int64_t virtual_now_ms() const { return real_.now_ms() - offset_ms_; }
   void leave_out_stall(std::int64_t from_ms, std::int64_t to_ms);
+  // Returned when the timers due at at_ms are to fire.
+  std::optional<Event> timers_due(std::int64_t at_ms);
   Event hand_out(std::int64_t at_ms, const Event& event);
 
   const Clock& real_;
@@ -57,6 +59,7 @@ class LiveSchedule final : public EventSource {
     Event event;
   };
   std::optional<Held> held_;
+  std::optional<std::int64_t> timers_fired_at_ms_;  // the latest round of timers handed out
   EventObserver on_event_;
   StallObserver on_stall_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,70 @@ TEST(RecordedSession, ALateAndStalledLiveGameReplaysToTheSameEnd) {
   std::ostringstream replayed;
   run_replay(script, make_main_window, replayed);
   EXPECT_EQ(final_dump(replayed.str()), live.str());
+}
+
+
+// Random sessions on a machine whose handlers take random time, with bursts of input, clicks
+// anywhere, focus changes and stalls: whatever the lateness, the recording replays to the same
+// end. The inputs' randomness is the test's own, fixed by each round's number.
+TEST(RecordedSession, RandomLateSessionsReplayToTheSameEnd) {
+  for (std::uint32_t round = 1; round <= 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::mt19937 chance(round);
+    const auto draw = [&chance](int n) { return static_cast<int>(chance() % static_cast<std::uint32_t>(n)); };
+    ManualClock real;
+    FakeSystem system{real};
+    LiveSchedule schedule{real, system};
+    HeadlessHost host{1280, 1024};
+    TApplication app{schedule.clock(), schedule, host};
+    app.set_bitmap_reader(&sdl_bitmap_reader());
+    Random random;
+    const std::uint32_t seed = 1000 + round;
+    SessionRecorder recorder(seed, StartingTable{});
+    TMainForm form(app, WindowServices{random, [seed] { return seed; }, open_silent_output});
+    schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder.note(at, e, form); });
+    schedule.set_stall_observer([&](std::int64_t at, std::int64_t ms) { recorder.note_stall(at, ms); });
+    std::vector<CueCall> cues;
+    form.DGCAudio1->set_cue_observer([&](int slot, Cue cue) {
+      cues.push_back({slot, cue});
+      real.advance(draw(50) == 0 ? 1100 + draw(900) : draw(4) * draw(25));
+    });
+
+    std::int64_t t = real.now_ms();
+    system.arrive(t += draw(150), ResizeEvent{1280, 1024});
+    system.arrive(t += draw(150), ActivateEvent{});
+    const TKey keys[] = {VK_F1, VK_F1, VK_F2, VK_RETURN, VK_SPACE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DOWN, 'P'};
+    for (int n = 0; n < 400; ++n) {
+      t += draw(5) == 0 ? 0 : draw(300);
+      const int kind = draw(20);
+      if (kind < 13)
+        system.arrive(t, KeyDownEvent{keys[draw(std::size(keys))], 0});
+      else if (kind == 13)
+        system.arrive(t, TextInputEvent{"Zo"});
+      else if (kind == 14)
+        system.arrive(t, MouseMoveEvent{draw(1280), draw(1024), 0});
+      else if (kind == 15) {
+        const int x = 500 + draw(300), y = 550 + draw(200);
+        system.arrive(t, MouseButtonEvent{x, y, true, 0});
+        system.arrive(t + draw(100), MouseButtonEvent{x, y, false, 0});
+      } else if (kind == 16)
+        system.arrive(t, FocusLostEvent{});
+      else if (kind == 17)
+        system.arrive(t, ActivateEvent{});
+      else if (kind == 18)
+        system.arrive(t, KeyDownEvent{VK_ESCAPE, 0});
+      else
+        t += 1500 + draw(3000);  // the player looks away
+    }
+    system.arrive(t + 1000, CloseRequestEvent{});
+    app.Run(form);
+
+    std::ostringstream live;
+    write_state_dump(live, form, DumpMoment{app.clock().now_ms(), random.draws(), cues, app.shown_messages()});
+    std::ostringstream replayed;
+    run_replay(parse_replay(recorder.text(), "recorded"), make_main_window, replayed);
+    ASSERT_EQ(final_dump(replayed.str()), live.str()) << recorder.text();
+  }
 }
 
 }  // namespace

@@ -123,5 +123,29 @@ TEST(LiveSchedule, AStallOverASecondIsLeftOutInsteadOfFiringEveryMissedTick) {
   EXPECT_EQ(w.log, (Log{"activate @0", "A @100", "A @200", "stall 59900 @300", "A @300", "A @400", "key 81 @450"}));
 }
 
+// A replay puts an input at t before the timers due at t. An input the loop reads only after
+// the timers of its millisecond have fired (it came during their handlers, or piled up during a
+// stall that is left out) must therefore take effect a millisecond later, or its replay would
+// run it before them.
+TEST(LiveSchedule, AnInputReadAfterTheTicksOfItsMillisecondTakesEffectAfterThem) {
+  LiveWindow w;
+  w.timer("A", 100);
+  w.system.arrive(0, ActivateEvent{});
+  const std::int64_t start = w.real.now_ms();
+  w.timers[0]->OnTimer = [&w, start](TObject*) {
+    const std::int64_t t = w.app.clock().now_ms();
+    w.log.push_back("A @" + std::to_string(t));
+    if (t == 100) w.system.arrive(w.real.now_ms(), KeyDownEvent{'B', 0});  // in the same millisecond
+    if (t == 200) {
+      w.system.arrive(start + 1000, KeyDownEvent{'C', 0});  // during a hang of 1.5 s
+      w.real.advance(1500);
+    }
+  };
+  w.system.arrive(start + 1700 + 150, KeyDownEvent{'Q', 0});
+  w.run();
+  EXPECT_EQ(w.log, (Log{"activate @0", "A @100", "key 66 @101", "A @200", "stall 1400 @300", "A @300",
+                        "key 67 @301", "A @400", "key 81 @450"}));
+}
+
 }  // namespace
 }  // namespace frost

@@ -2,6 +2,7 @@
 // live loop's schedule.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -28,7 +29,13 @@ class ManualClock final : public Clock {
 class FakeSystem final : public EventSource {
  public:
   explicit FakeSystem(ManualClock& clock) : clock_(clock) {}
-  void arrive(std::int64_t real_ms, const Event& e) { inputs_.push_back({real_ms, e}); }
+  // In time order; inputs of the same time in the order they were given, also when a handler
+  // adds one while the loop runs.
+  void arrive(std::int64_t real_ms, const Event& e) {
+    const auto later = std::upper_bound(inputs_.begin(), inputs_.end(), real_ms,
+                                        [](std::int64_t t, const Input& input) { return t < input.at; });
+    inputs_.insert(later, {real_ms, e});
+  }
 
   std::optional<Event> wait(std::optional<std::int64_t> deadline_ms) override {
     if (!inputs_.empty() && (!deadline_ms || inputs_.front().at <= *deadline_ms)) {
