@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -161,7 +162,11 @@ std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
   if (!file) throw SoundLibraryError("cannot open the sound library \"" + path + "\"");
 
   // Read in pieces rather than trusting a size taken before the read: the file may change.
+  // The size taken is only room made beforehand, so a 5 MB library is not copied again and
+  // again as it grows.
   std::vector<unsigned char> bytes;
+  const auto expected = std::filesystem::file_size(file_path, error);
+  if (!error && expected <= (std::uintmax_t{1} << 30)) bytes.reserve(static_cast<std::size_t>(expected));
   std::vector<unsigned char> piece(1 << 16);
   while (file) {
     file.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(piece.size()));

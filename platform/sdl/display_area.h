@@ -18,4 +18,8 @@ int display_scale_of(int display);
 // display as large as its window.
 int scale_after_resize(int scale, int width, int height);
 
+// Whether a window shows black before anything is drawn in it: a page's canvas lies on the
+// page's black background, while a desktop window shows whatever was on the screen.
+bool new_window_is_black();
+
 }  // namespace frost

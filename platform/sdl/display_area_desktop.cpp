@@ -26,4 +26,6 @@ int display_scale_of(int display) {
 
 int scale_after_resize(int scale, int, int) { return scale; }
 
+bool new_window_is_black() { return false; }
+
 }  // namespace frost

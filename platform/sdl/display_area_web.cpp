@@ -46,4 +46,6 @@ int display_scale_of(int display) {
 
 int scale_after_resize(int, int width, int height) { return display_scale(width, height); }
 
+bool new_window_is_black() { return true; }
+
 }  // namespace frost

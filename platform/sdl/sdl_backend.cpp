@@ -29,6 +29,9 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The platform lets the click that activates a window through to the control under it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // In a page SDL would hand the browser a turn after every present, unwinding the whole
+  // stack each time; the loop's wait already returns to the browser between frames.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   install_x11_error_guard();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(sdl_reason("cannot start SDL video"));
 }
@@ -99,7 +102,9 @@ WindowPtr SdlBackend::open_early_window(const std::string& caption) {
   WindowPtr window(SDL_CreateWindow(caption.c_str(), area.left, area.top, area.width, area.height,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN));
   if (!window) throw SdlError(sdl_reason("cannot open the window"));
-  // Black, the colour the form takes on activation, until its first frame is drawn.
+  // Black, the colour the form takes on activation, until its first frame is drawn. Where it
+  // is black already (a page), drawing it would only hold up that first frame.
+  if (new_window_is_black()) return window;
   if (SDL_Surface* surface = SDL_GetWindowSurface(window.get())) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window.get());

@@ -24,6 +24,20 @@ SurfacePtr surface_from_bitmap(const TBitmap& bitmap, Uint32 pixel_format) {
 }
 
 TBitmap bitmap_from_surface(SDL_Surface* surface) {
+  // Straight into the picture's own rows, in one pass: a full-window background is 3 MB, and
+  // start-up reads several. SDL converts only from formats without a palette this way.
+  if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    TBitmap bitmap(surface->w, surface->h);
+    if (bitmap.Empty()) return bitmap;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) throw SdlError(sdl_reason("cannot lock a surface"));
+    const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                            surface->pitch, SDL_PIXELFORMAT_RGB24, bitmap.Rgb().data(),
+                                            surface->w * 3);
+    if (locked) SDL_UnlockSurface(surface);
+    if (converted != 0) throw SdlError(sdl_reason("cannot convert a surface to 24 bits"));
+    return bitmap;
+  }
   SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb) throw SdlError(sdl_reason("cannot convert a surface to 24 bits"));
   TBitmap bitmap(rgb->w, rgb->h);
