@@ -98,6 +98,11 @@ add_executable(minimal_page "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
 target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
 target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
 configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/minimal_page.html" COPYONLY)
+# What Chromium itself costs a page that plays sound, or that listens for gamepads, on an idle
+# page: the floors the intro's CPU figure is read against.
+foreach(floor IN ITEMS sound_floor gamepad_floor)
+  configure_file("${PROJECT_SOURCE_DIR}/bench/web/${floor}.html" "${PROJECT_BINARY_DIR}/${floor}.html" COPYONLY)
+endforeach()
 
 # The loop's riskiest path (a message box from a catch block, sleeping) under the page's own
 # flags, run in Node.js by tests/web/check_web.sh.

@@ -6,7 +6,8 @@
 //     compresses them) when the intro shows and when its music plays, the theme pictures
 //     counted apart;
 //   - the CPU of all of Chromium's processes on the idle intro (music playing), less a blank
-//     page's, as a share of one core.
+//     page's, as a share of one core, beside what Chromium alone takes for a page that plays a
+//     tone (sound_floor.html) and for one that listens for gamepads (gamepad_floor.html).
 //   node bench/web/page_figures.js BUILD_WEB_FOLDER [RUNS] [SECONDS]
 // bench/web/page_figures.sh runs it beside the desktop build's own idle-intro figure.
 'use strict';
@@ -206,9 +207,28 @@ async function main() {
     console.log(`CPU of all of Chromium's processes over ${seconds} s: idle intro with its music ${introShare.toFixed(2)} %, ` +
                 `before the first key (no sound) ${silentShare.toFixed(2)} %, blank page ${blankShare.toFixed(2)} %; ` +
                 `the intro's own ${(introShare - blankShare).toFixed(2)} % of a core`);
+    await page.close();
+
+    // Chromium's own share for what the intro does at all: sound (a single tone) and gamepads
+    // (asked for once), each on an otherwise empty page, less the blank page.
+    const floor = async (name) => {
+      const other = await browser.newPage();
+      await other.goto(address + name);
+      await other.keyboard.press('KeyA');
+      await sleep(3000);
+      const share = await cpuShare(browser, seconds);
+      await other.close();
+      return share - blankShare;
+    };
+    const sound = await floor('sound_floor.html');
+    const pads = await floor('gamepad_floor.html');
+    console.log(`  Chromium's floors, less the blank page: a page playing one tone ${sound.toFixed(2)} %, ` +
+                `a page listening for gamepads ${pads.toFixed(2)} %; the intro beyond both ` +
+                `${(introShare - blankShare - sound - pads).toFixed(2)} % of a core`);
   } finally {
     await browser.close();
   }
 }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+// The server child keeps Node's loop alive: end with its status once the figures are out.
+main().then(() => process.exit(0), (e) => { console.error(e); process.exit(1); });
