@@ -7,47 +7,34 @@
 #include <optional>
 #include <string>
 
-#include "app/main_form.h"
-#include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
-#include "platform/live_schedule.h"
-#include "platform/sdl/bitmap_file.h"
 #include "replay/session_recorder.h"
-#include "tests/support/fake_system.h"
+#include "tests/support/live_main_window.h"
 
 namespace frost {
 namespace {
 
-using testing::FakeSystem;
-using testing::ManualClock;
+using testing::LiveMainWindow;
 
 void PlayAMinute(benchmark::State& state) {
   const bool record = state.range(0) != 0;
   std::size_t recorded_bytes = 0;
   for (auto _ : state) {
-    ManualClock real;
-    FakeSystem system{real};
-    LiveSchedule schedule{real, system};
-    HeadlessHost host{1280, 1024};
-    TApplication app{schedule.clock(), schedule, host};
-    app.set_bitmap_reader(&sdl_bitmap_reader());
-    Random random;
-    TMainForm form(app, WindowServices{random, [] { return 99u; }, open_silent_output});
+    LiveMainWindow w(99u);
     std::optional<SessionRecorder> recorder;
     if (record) {
       recorder.emplace(99u, StartingTable{});
-      schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder->note(at, e, form); });
+      w.schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder->note(at, e, w.form); });
     }
-    const std::int64_t t = real.now_ms();
-    system.arrive(t, ResizeEvent{1280, 1024});
-    system.arrive(t, ActivateEvent{});
-    system.arrive(t + 500, KeyDownEvent{VK_F1, 0});
+    const std::int64_t t = w.real.now_ms();
+    w.system.arrive(t, ResizeEvent{1280, 1024});
+    w.system.arrive(t, ActivateEvent{});
+    w.system.arrive(t + 500, KeyDownEvent{VK_F1, 0});
     constexpr TKey kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
-    for (int i = 0; i < 1500; ++i) system.arrive(t + 1000 + 40 * i, KeyDownEvent{kKeys[(i / 7) % 4], 0});
-    system.arrive(t + 61000, KeyDownEvent{VK_ESCAPE, 0});
-    system.arrive(t + 61500, KeyDownEvent{VK_ESCAPE, 0});
-    system.arrive(t + 62000, CloseRequestEvent{});  // a game that ended asks for a name: close all the same
-    app.Run(form);
+    for (int i = 0; i < 1500; ++i) w.system.arrive(t + 1000 + 40 * i, KeyDownEvent{kKeys[(i / 7) % 4], 0});
+    w.system.arrive(t + 61000, KeyDownEvent{VK_ESCAPE, 0});
+    w.system.arrive(t + 61500, KeyDownEvent{VK_ESCAPE, 0});
+    w.system.arrive(t + 62000, CloseRequestEvent{});  // a game that ended asks for a name: close all the same
+    w.app.Run(w.form);
     if (recorder) recorded_bytes = recorder->text().size();
   }
   state.counters["recording_bytes"] = static_cast<double>(recorded_bytes);
