@@ -14,8 +14,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs run through Wine, with a second start where Wine ended one before it began
+# (tests/windows/wine_run.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine_run.sh")
 
 # The C++ runtime, libgcc and winpthread linked into each program: nothing of MinGW's own to
 # ship beside it. (SDL's DLLs are C and need none of them.)
