@@ -168,7 +168,11 @@ TEST(GamepadInTheWindow, TheWaitGivesPadButtonsAsKeyDowns) {
     }
     return std::nullopt;
   };
-  EXPECT_EQ(next_key(4), std::nullopt) << "plugging in gives no key";
+  // SDL reports the new pad when it gets round to it (later under Wine on a busy machine);
+  // until it is open, and after, plugging in gives no key.
+  for (int tried = 0; tried < 100 && backend.gamepads().open_count() == 0; ++tried)
+    EXPECT_EQ(next_key(1), std::nullopt) << "plugging in gives no key";
+  EXPECT_EQ(next_key(2), std::nullopt) << "plugging in gives no key";
   ASSERT_EQ(backend.gamepads().open_count(), 1);
   pad.press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(next_key(), std::optional<TKey>{VK_F2});
