@@ -5,22 +5,16 @@
 # browser and come back. JavaScript-based exceptions, because WebAssembly's own do not mix
 # with Asyncify in this emscripten. No threads: the page needs no special server headers.
 
-# The faces platform/sdl/font_faces_web.cpp names, from the Debian font packages.
-set(FROST_WEB_FONTS
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
-  /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-  /usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf
-  /usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf
-  /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf)
+# The faces the game draws with, as the Windows build ships them, and the licences the page's
+# zip carries with them.
+include(cmake/release_licences.cmake)
 set(frost_web_font_dir "${PROJECT_BINARY_DIR}/fonts")
 add_custom_command(
   OUTPUT "${frost_web_font_dir}/.copied"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${frost_web_font_dir}"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FROST_WEB_FONTS} "${frost_web_font_dir}"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FROST_SHIPPED_FONT_FILES} "${frost_web_font_dir}"
   COMMAND ${CMAKE_COMMAND} -E touch "${frost_web_font_dir}/.copied"
-  DEPENDS ${FROST_WEB_FONTS}
+  DEPENDS ${FROST_SHIPPED_FONT_FILES}
   COMMENT "Copying the page's fonts"
   VERBATIM)
 add_custom_target(frost_web_fonts DEPENDS "${frost_web_font_dir}/.copied")
@@ -86,6 +80,7 @@ add_custom_command(
   OUTPUT "${frost_web_zip}"
   COMMAND ${CMAKE_COMMAND} -E tar cf "${frost_web_zip}" --format=zip
     frostvale.html frostvale.js frostvale.wasm frostvale.data frostvale.png ${frost_late_files}
+    ${FROST_LICENCE_FILES}
   WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
   DEPENDS frostvale "${PROJECT_BINARY_DIR}/frostvale.html" ${FROST_THEME_PICTURE_FILES}
   COMMENT "Packing frostvale-${PROJECT_VERSION}-web.zip"

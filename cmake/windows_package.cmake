@@ -6,7 +6,7 @@
 #   README.txt
 # `cmake --install` puts that folder together; `cpack` (the `package` target) zips it as
 # frostvale-VERSION-win64.zip.
-include(cmake/shipped_fonts.cmake)
+include(cmake/release_licences.cmake)
 
 install(TARGETS frostvale RUNTIME DESTINATION .)
 install(FILES ${FROST_RUNTIME_DLLS} DESTINATION .)
@@ -18,12 +18,7 @@ string(REPLACE "\n" "\r\n" frost_readme "${frost_readme}")
 file(WRITE "${PROJECT_BINARY_DIR}/README.txt" "${frost_readme}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/desktop/windows/README.txt")
 install(FILES "${PROJECT_BINARY_DIR}/README.txt" DESTINATION .)
-install(FILES ${FROST_SHIPPED_FONT_LICENCES} DESTINATION licences)
-install(FILES "${PROJECT_SOURCE_DIR}/third_party/SDL2/LICENSE.txt" DESTINATION licences RENAME SDL2.txt)
-install(FILES "${PROJECT_SOURCE_DIR}/third_party/SDL2_ttf/LICENSE.txt" DESTINATION licences RENAME SDL2_ttf.txt)
-install(FILES "${PROJECT_SOURCE_DIR}/third_party/SDL2_mixer/LICENSE.txt" DESTINATION licences RENAME SDL2_mixer.txt)
-install(FILES "${PROJECT_SOURCE_DIR}/third_party/freetype/docs/FTL.TXT" DESTINATION licences RENAME FreeType.txt)
-install(FILES "${PROJECT_SOURCE_DIR}/third_party/README.md" DESTINATION licences RENAME third-party-sources.md)
+install(DIRECTORY "${FROST_LICENCE_DIR}/" DESTINATION licences)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME frostvale)
