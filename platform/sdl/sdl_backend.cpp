@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"
+#include "platform/sdl/video_start.h"
 
 namespace frost {
 namespace {
@@ -33,7 +34,7 @@ SdlBackend::VideoSubsystem::VideoSubsystem() {
   // stack each time; the loop's wait already returns to the browser between frames.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   install_x11_error_guard();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(sdl_reason("cannot start SDL video"));
+  start_sdl_video();
 }
 
 SdlBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -2,6 +2,7 @@
 #include "platform/sdl/x11_error_guard.h"
 
 #include <atomic>
+#include <csignal>
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -25,6 +26,10 @@ int on_x_error(Display* display, XErrorEvent* error) {
 void install_x11_error_guard() {
   if (installed.exchange(true)) return;
   previous_handler = XSetErrorHandler(on_x_error);
+  // A server that drops a connection while it is being set up would otherwise end the program
+  // silently on Xlib's first write to it; ignored, the write fails and the display is asked
+  // again (video_start.cpp). Any other write to a closed pipe then fails where it is made.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void x11_window_destroyed() { window_gone.store(true); }

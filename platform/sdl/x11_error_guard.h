@@ -1,5 +1,5 @@
 // x11_error_guard.h: keeps a late X error about our own, already destroyed window from ending
-// the program at exit.
+// the program at exit, and a dropped X connection from ending it silently.
 #pragma once
 
 namespace frost {
