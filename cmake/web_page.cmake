@@ -95,9 +95,7 @@ target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENV
 configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/minimal_page.html" COPYONLY)
 # What Chromium itself costs a page that plays sound, or that listens for gamepads, on an idle
 # page: the floors the intro's CPU figure is read against.
-foreach(floor IN ITEMS sound_floor gamepad_floor)
-  configure_file("${PROJECT_SOURCE_DIR}/bench/web/${floor}.html" "${PROJECT_BINARY_DIR}/${floor}.html" COPYONLY)
-endforeach()
+configure_file("${PROJECT_SOURCE_DIR}/bench/web/floor_page.html" "${PROJECT_BINARY_DIR}/floor_page.html" COPYONLY)
 
 # The loop's riskiest path (a message box from a catch block, sleeping) under the page's own
 # flags, run in Node.js by tests/web/check_web.sh.

@@ -7,7 +7,7 @@
 //     counted apart;
 //   - the CPU of all of Chromium's processes on the idle intro (music playing), less a blank
 //     page's, as a share of one core, beside what Chromium alone takes for a page that plays a
-//     tone (sound_floor.html) and for one that listens for gamepads (gamepad_floor.html).
+//     tone and for one that listens for gamepads (floor_page.html).
 //   node bench/web/page_figures.js BUILD_WEB_FOLDER [RUNS] [SECONDS]
 // bench/web/page_figures.sh runs it beside the desktop build's own idle-intro figure.
 'use strict';
@@ -220,8 +220,8 @@ async function main() {
       await other.close();
       return share - blankShare;
     };
-    const sound = await floor('sound_floor.html');
-    const pads = await floor('gamepad_floor.html');
+    const sound = await floor('floor_page.html?sound');
+    const pads = await floor('floor_page.html?gamepad');
     console.log(`  Chromium's floors, less the blank page: a page playing one tone ${sound.toFixed(2)} %, ` +
                 `a page listening for gamepads ${pads.toFixed(2)} %; the intro beyond both ` +
                 `${(introShare - blankShare - sound - pads).toFixed(2)} % of a core`);
