@@ -38,6 +38,13 @@ file(GENERATE OUTPUT "${frost_late_list}" CONTENT
 Module.frostLateFiles = [${frost_late_names}];
 ")
 
+# What the page has in memory before main: the sound library, read before the first paint,
+# and the faces the first paint draws with.
+set(frost_preloaded
+  "SHELL:--preload-file ${FROST_DAT_DIR}/skyvane2.sdl@/frostvale/dat/skyvane2.sdl"
+  "SHELL:--preload-file ${frost_web_font_dir}@/fonts"
+  "SHELL:--exclude-file ${frost_web_font_dir}/.copied")
+
 set(frost_asyncify
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144)
 set(frost_memory -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864)
@@ -54,9 +61,7 @@ target_link_options(frostvale PRIVATE
   "SHELL:--pre-js ${frost_web_dir}/persistent_files.js"
   "SHELL:--pre-js ${frost_late_list}"
   "SHELL:--pre-js ${frost_web_dir}/late_files.js"
-  "SHELL:--preload-file ${FROST_DAT_DIR}/skyvane2.sdl@/frostvale/dat/skyvane2.sdl"
-  "SHELL:--preload-file ${frost_web_font_dir}@/fonts"
-  "SHELL:--exclude-file ${frost_web_font_dir}/.copied")
+  ${frost_preloaded})
 set_property(TARGET frostvale APPEND PROPERTY LINK_DEPENDS
   "${frost_web_dir}/page.js" "${frost_web_dir}/persistent_files.js" "${frost_web_dir}/late_files.js"
   "${frost_late_list}")
@@ -92,7 +97,16 @@ add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")
 add_executable(minimal_page "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
 target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
 target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
-configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/minimal_page.html" COPYONLY)
+# The same page carrying the game's preloaded data (minimal_page.html?data): what the bytes
+# the game must have before its first paint cost on their own.
+add_executable(minimal_page_data "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
+target_link_libraries(minimal_page_data PRIVATE PkgConfig::SDL2)
+target_link_options(minimal_page_data PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web ${frost_preloaded})
+add_dependencies(minimal_page_data frost_sound_files frost_web_fonts)
+foreach(frost_minimal IN ITEMS minimal_page minimal_page_data)
+  set(frost_minimal_script "${frost_minimal}.js")
+  configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/${frost_minimal}.html" @ONLY)
+endforeach()
 # What Chromium itself costs a page that plays sound, or that listens for gamepads, on an idle
 # page: the floors the intro's CPU figure is read against.
 configure_file("${PROJECT_SOURCE_DIR}/bench/web/floor_page.html" "${PROJECT_BINARY_DIR}/floor_page.html" COPYONLY)

@@ -1,6 +1,7 @@
 // minimal_page.cpp: the browser's start-up floor the page is measured against: SDL2 opens a
 // canvas of the page's size, fills it, and waits for events, nothing else. Built with the
-// game's own compiler and linker flags (bench/web/CMakeLists.txt).
+// game's own compiler and linker flags (cmake/web_page.cmake); minimal_page_data is the same
+// program carrying the data the game has in memory before main.
 #include <SDL.h>
 #include <emscripten.h>
 

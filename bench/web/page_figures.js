@@ -1,7 +1,8 @@
 // page_figures.js: the page's figures in headless Chromium, side by side with references
 // measured in the same run:
 //   - the first intro frame on the canvas against a minimal SDL2 page's first filled canvas
-//     (bench/web/minimal_page.cpp, the same compiler and linker flags), interleaved runs;
+//     (bench/web/minimal_page.cpp, the same compiler and linker flags), and against the same
+//     page carrying the data the game has in memory before main, interleaved runs;
 //   - the bytes that have arrived (the browser's encoded bytes, as the project's own server
 //     compresses them) when the intro shows and when its music plays, the theme pictures
 //     counted apart;
@@ -172,16 +173,22 @@ async function main() {
     // Once each first: the server compresses a file at its first request, a cost of the
     // first visitor alone.
     await firstFrame(browser, address + 'minimal_page.html', 'minimal');
+    await firstFrame(browser, address + 'minimal_page_data.html', 'minimal');
     await firstFrame(browser, address + 'frostvale.html', 'game');
-    const minimal = [], game = [];
-    for (let i = 0; i < runs; i++) {  // interleaved, so both meet the same load
+    const minimal = [], withData = [], game = [];
+    for (let i = 0; i < runs; i++) {  // interleaved, so all meet the same load
       minimal.push(await firstFrame(browser, address + 'minimal_page.html', 'minimal'));
+      withData.push(await firstFrame(browser, address + 'minimal_page_data.html', 'minimal'));
       game.push(await firstFrame(browser, address + 'frostvale.html', 'game'));
     }
-    const m = median(minimal), g = median(game);
+    const m = median(minimal), w = median(withData), g = median(game);
+    const list = (v) => v.map((x) => x.toFixed(0)).join(' ');
     console.log(`first frame, median of ${runs} (ms from navigation): minimal SDL2 page ${m.toFixed(0)}, ` +
                 `game's intro ${g.toFixed(0)} = ${(g / m).toFixed(2)}x (target <= 2x)`);
-    console.log(`  minimal ${minimal.map((v) => v.toFixed(0)).join(' ')}; game ${game.map((v) => v.toFixed(0)).join(' ')}`);
+    console.log(`  the minimal page carrying the game's preloaded data (the sound library and fonts, ` +
+                `had before the first paint) ${w.toFixed(0)} = ${(w / m).toFixed(2)}x the minimal page; ` +
+                `the game ${(g / w).toFixed(2)}x that`);
+    console.log(`  minimal ${list(minimal)}; with the data ${list(withData)}; game ${list(game)}`);
 
     const d = await downloads(browser, address + 'frostvale.html');
     const mb = (b) => (b / 1e6).toFixed(2);
