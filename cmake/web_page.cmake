@@ -92,21 +92,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")
 
-# The start-up floor the page's figures are measured against (bench/web/page_figures.js):
-# SDL2 alone, linked with the page's own flags.
-add_executable(minimal_page "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
-target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
-target_link_options(minimal_page PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
-# The same page carrying the game's preloaded data (minimal_page.html?data): what the bytes
-# the game must have before its first paint cost on their own.
-add_executable(minimal_page_data "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
-target_link_libraries(minimal_page_data PRIVATE PkgConfig::SDL2)
-target_link_options(minimal_page_data PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web ${frost_preloaded})
-add_dependencies(minimal_page_data frost_sound_files frost_web_fonts)
+# The start-up floors the page's figures are measured against (bench/web/page_figures.js):
+# SDL2 alone, linked with the page's own flags (minimal_page), and the same program carrying
+# the game's preloaded data (minimal_page_data): what the bytes the game must have before its
+# first paint cost on their own.
 foreach(frost_minimal IN ITEMS minimal_page minimal_page_data)
+  add_executable(${frost_minimal} "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
+  target_link_libraries(${frost_minimal} PRIVATE PkgConfig::SDL2)
+  target_link_options(${frost_minimal} PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
   set(frost_minimal_script "${frost_minimal}.js")
   configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/${frost_minimal}.html" @ONLY)
 endforeach()
+target_link_options(minimal_page_data PRIVATE ${frost_preloaded})
+add_dependencies(minimal_page_data frost_sound_files frost_web_fonts)
 # What Chromium itself costs a page that plays sound, or that listens for gamepads, on an idle
 # page: the floors the intro's CPU figure is read against.
 configure_file("${PROJECT_SOURCE_DIR}/bench/web/floor_page.html" "${PROJECT_BINARY_DIR}/floor_page.html" COPYONLY)
