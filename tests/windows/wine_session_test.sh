@@ -3,9 +3,10 @@
 # its own (named "Zoë 雪") and started from another folder, as a player would: the window called
 # Frostvale, the intro picture and its music (SDL's disk audio driver), F1 shows the playfield,
 # a whole game with Down held to its end, a name typed and Enter write a 27-line CR LF
-# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start shows the saved
-# table on F2. Then, without a display, a replay types "Zoë" into the table (Windows-1252 on
-# disk), a damaged table is read as none and kept, and a game without dat\ says so, as on Linux.
+# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start with no sound
+# device plays silent, says once why, and shows the saved table on F2. Then, without a display,
+# a replay types "Zoë" into the table (Windows-1252 on disk), a damaged table is read as none
+# and kept, and a game without dat\ says so, as on Linux.
 #   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
 # Needs WINEPREFIX (a prepared prefix); FROST_E2E_KEEP=1 keeps the folder with the screenshots.
 set -euo pipefail
@@ -112,8 +113,9 @@ rms="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$workdir/mix.raw" -n trim 11025
 echo "the intro music: RMS $rms"
 awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "the intro music is not audible"
 
-# --- A second start shows the saved table ---------------------------------------------------
-start_wine_game SDL_AUDIODRIVER=dummy
+# --- A second start, with no sound device, shows the saved table -----------------------------
+# A driver that is not there, as on a machine without a sound card: the game plays silent.
+start_wine_game SDL_AUDIODRIVER=no-such-driver
 wait_for_window "$width" "$height"
 wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
 wait_until 10 shows_intro || fail "the second start did not show the intro"
@@ -125,7 +127,9 @@ wait_until 10 shows_intro || fail "OK did not close the high-score panel after t
 xdotool key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
-echo "the second run showed the saved table and ended with status 0"
+[ "$(grep -c '^frostvale: playing without sound: ' "$workdir/log")" -eq 1 ] ||
+  fail "without a sound device the game did not say once why it is silent"
+echo "the second run, without a sound device, showed the saved table and ended with status 0"
 
 # --- A folder that takes no files: the table in %LOCALAPPDATA%\Frostvale, dat\ read in place --
 # The unpacked folder made read-only for this run alone (a private mount), as Program Files is;
