@@ -32,8 +32,8 @@ class TDGCAudio {
   // and volume. nullptr leaves the player with none. Throws AudioError when the output
   // refuses a sound; the player then holds none. A device lost since the output opened and
   // not to be had again yet is no error: the sounds are held silent, as after a loss while
-  // playing, and the next Play tries the device again. The library must outlive the player or
-  // be replaced before it goes.
+  // playing, and the next Play tries the device again. The library must outlive the player
+  // or be replaced before it goes.
   void SetSoundLibrary(TDGCSoundLib* library);
   TDGCSoundLib* SoundLibrary() const { return library_; }
 

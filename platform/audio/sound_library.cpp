@@ -46,8 +46,8 @@ void put_i32(std::vector<unsigned char>& out, int32_t v) { put_u32(out, static_c
 std::string sound_label(std::size_t index) { return "sound " + std::to_string(index); }
 
 // A file that ends before its headers say it does: where it ends, and the size they announce
-// (only a lower bound while a sound's data size is not known yet). 64 bits: a
-// hostile count times the header size overflows a 32-bit size_t (the page's).
+// (only a lower bound while a sound's data size is not known yet). 64 bits: a hostile count
+// times the header size overflows a 32-bit size_t (the page's).
 std::string cut_short(std::size_t size, std::uint64_t announced, bool exact, const std::string& where) {
   return "cut short at byte " + std::to_string(size) + " of " + (exact ? "" : "at least ") +
          std::to_string(announced) + ", " + where;
@@ -112,9 +112,10 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
   // we reserve anything for it.
   const std::size_t room_for_headers = (bytes.size() - sound_library_header_bytes) / sound_header_bytes;
   if (static_cast<std::size_t>(count) > room_for_headers)
-    throw SoundLibraryError(cut_short(bytes.size(), sound_library_header_bytes + std::uint64_t{sound_header_bytes} * count,
-                                      false, "room for " + std::to_string(room_for_headers) + " of the " +
-                                                 std::to_string(count) + " sounds it announces"));
+    throw SoundLibraryError(cut_short(bytes.size(),
+                                      sound_library_header_bytes + std::uint64_t{sound_header_bytes} * count, false,
+                                      "room for " + std::to_string(room_for_headers) + " of the " +
+                                          std::to_string(count) + " sounds it announces"));
 
   std::vector<LibrarySound> sounds;
   sounds.reserve(static_cast<std::size_t>(count));

@@ -11,8 +11,8 @@ namespace frost {
 void announce_program_end();
 
 // A game that ran and then gave up (its data missing or damaged, its boxes already shown):
-// the one line saying why, on standard error and, in a page, on the page's closing note
-// instead of its offer of a new game. No box: the game's own have been shown.
+// the one line saying why, on standard error and, in a page, on the page's closing note,
+// which takes the place of the ordinary end's. No box: the game's own have been shown.
 void announce_program_failure(const std::string& line);
 
 }  // namespace frost
