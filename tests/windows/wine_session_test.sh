@@ -4,7 +4,8 @@
 # Frostvale, the intro picture and its music (SDL's disk audio driver), F1 shows the playfield,
 # a whole game with Down held to its end, a name typed and Enter write a 27-line CR LF
 # highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start with no sound
-# device plays silent, says once why, and shows the saved table on F2. Then, without a display,
+# device plays silent, says once why, and shows the saved table on F2; a sound library cut short
+# shows its boxes on black and ends with status 1 and the reason. Then, without a display,
 # a replay types "Zoë" into the table (Windows-1252 on disk), a damaged table is read as none
 # and kept, and a game without dat\ says so, as on Linux.
 #   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
@@ -130,6 +131,28 @@ wait_for_exit 20
 [ "$(grep -c '^frostvale: playing without sound: ' "$workdir/log")" -eq 1 ] ||
   fail "without a sound device the game did not say once why it is silent"
 echo "the second run, without a sound device, showed the saved table and ended with status 0"
+
+# --- A sound library cut short: the two boxes on black, then status 1 and the reason ----------
+library="$folder/dat/skyvane2.sdl"
+mv "$library" "$workdir/skyvane2.sdl"
+head -c 100000 "$workdir/skyvane2.sdl" >"$library"
+# A box's navy title bar in the middle of the screen, nothing but black above it.
+box_on_black() {
+  shot box
+  [ "$(convert "$last" -crop 1280x300+0+362 +repage -fill white -opaque '#000080' -fill black +opaque white \
+    -format '%[fx:round(mean*w*h)]' info:)" -gt 1000 ] && [ "$(bright_pixels "$last" 1280x362+0+0 3)" -eq 0 ]
+}
+start_wine_game SDL_AUDIODRIVER=dummy
+wait_until 60 box_on_black || fail "a library cut short showed no message box on a black window"
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_for_exit 20
+mv "$workdir/skyvane2.sdl" "$library"
+[ "$status" -eq 1 ] || fail "after the boxes for a library cut short the program ended with status $status"
+grep -q '^frostvale: dat/skyvane2\.sdl: cut short at byte 100000 of ' "$workdir/log" ||
+  fail "standard error does not say that dat/skyvane2.sdl is cut short"
+echo "a library cut short: its boxes on black, then status 1 and \"$(grep '^frostvale: ' "$workdir/log")\""
 
 # --- A folder that takes no files: the table in %LOCALAPPDATA%\Frostvale, dat\ read in place --
 # The unpacked folder made read-only for this run alone (a private mount), as Program Files is;
