@@ -17,6 +17,7 @@
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/page_hidden.h"
+#include "platform/sdl/program_end.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stored_file.h"
 #include "platform/system_places.h"
@@ -96,11 +97,17 @@ int play_live(const CommandLine& line) {
       write_state_dump(dump, form, DumpMoment{app.clock().now_ms(), random.draws(), cues, app.shown_messages()});
       keep_file(*dump_file, dump.str(), "the final dump");
     }
+    // A data file missing or damaged: its boxes have told the player, the status and one
+    // line tell whoever started the game.
+    if (app.failure()) {
+      announce_program_failure(std::string("frostvale: ") + *app.failure());
+      return 1;
+    }
     // Asked for by name, a recording that could not be written is a failure.
     return (record_file && !kept) ? 1 : 0;
   } catch (const std::exception& e) {
     set_page_hidden_handler(nullptr);  // it knew the recorder, gone with the try block
-    // Nothing to run on without a window or a sound device: say why instead of crashing.
+    // Nothing to run on without a window: say why instead of crashing.
     show_fatal_error(kTitle, e.what());
     return 1;
   }

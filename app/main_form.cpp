@@ -1,6 +1,8 @@
 // main_form.cpp: building the main window from its description and binding its handlers.
 #include "app/main_form.h"
 
+#include <iostream>
+
 #include "assets/form_builder.h"
 #include "assets/picture_store.h"
 #include "assets/stored_sounds.h"
@@ -23,6 +25,9 @@ TMainForm::TMainForm(TApplication& app, WindowServices services)
   DGCSoundLib1 = &sound_library_;
   audio_ = std::make_unique<TDGCAudio>(services_.open_audio);
   DGCAudio1 = audio_.get();
+  // Said once, here: the game goes on without sound and nothing later repeats it.
+  if (!DGCAudio1->silent_because().empty())
+    std::cerr << "frostvale: playing without sound: " << DGCAudio1->silent_because() << '\n';
   DGCAudio1->SetSoundLibrary(DGCSoundLib1);
   MainForm = this;
   if (OnCreate) app.Guard([&] { OnCreate(this); });

@@ -1,10 +1,21 @@
 // sound_steps.cpp: reading the sound library file and attaching it to the player.
 #include "app/main_form.h"
 
+#include "platform/audio/audio_error.h"
+#include "platform/data_folder.h"
+
 namespace frost {
 
 void TMainForm::LoadSoundLibrary() { DGCSoundLib1->LoadFromFile("dat/skyvane2.sdl"); }
 
-void TMainForm::AttachSoundLibrary() { DGCAudio1->SetSoundLibrary(DGCSoundLib1); }
+void TMainForm::AttachSoundLibrary() {
+  try {
+    DGCAudio1->SetSoundLibrary(DGCSoundLib1);
+  } catch (const AudioError& e) {
+    // The player names the sound it could not take; the file it came from is ours to name.
+    if (DGCSoundLib1->FileName().empty()) throw;
+    throw AudioError(data_file(DGCSoundLib1->FileName()) + ": " + e.what());
+  }
+}
 
 }  // namespace frost

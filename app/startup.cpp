@@ -42,7 +42,9 @@ void TMainForm::FormActivate(TObject*) {
 void TMainForm::GuardedSoundStep(void (TMainForm::*step)()) {
   try {
     (this->*step)();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The box's text is fixed; the reason, naming the file, goes out once the window is gone.
+    Application().note_failure(e.what());
     Application().ShowMessage("SFX-error. Reinstall!");
     Close();
   }

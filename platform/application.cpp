@@ -181,6 +181,10 @@ void TApplication::ShowMessage(const std::string& text, ModalKind kind) {
   form.AddDirty(box.rect);
 }
 
+void TApplication::note_failure(const std::string& reason) {
+  if (!failure_) failure_ = reason;
+}
+
 void TApplication::ShowException(const std::exception& e) { ShowMessage(e.what(), ModalKind::Error); }
 
 void TApplication::Guard(const std::function<void()>& handler) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ class TApplication {
   // Every message box text shown so far, oldest first (for tests and diagnostics).
   const std::vector<std::string>& shown_messages() const { return shown_messages_; }
 
+  // Why the program, once its window has closed, ends in failure: a data file missing or
+  // damaged. Only the first reason is kept; what fails after it follows from it. The loop
+  // and its boxes go on as before: the reason is for whoever runs the program.
+  void note_failure(const std::string& reason);
+  const std::optional<std::string>& failure() const { return failure_; }
+
  private:
   void layout_box(ModalBox& box);
   bool route_to_modal(const Event& event);
@@ -76,6 +83,7 @@ class TApplication {
   const BitmapReader* bitmap_reader_ = nullptr;
   TForm* main_form_ = nullptr;
   std::vector<std::string> shown_messages_;
+  std::optional<std::string> failure_;
 };
 
 }  // namespace frost

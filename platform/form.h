@@ -85,6 +85,10 @@ class TForm : public TControl {
   void HandleMouseMove(TPoint p, TShiftState shift);
   void HandleMouseButton(TPoint p, bool down, TShiftState shift);
   bool Activated() const { return activated_; }
+  // True once the form has been laid out for its size (its first OnResize has run). A form
+  // that activates but is not laid out yet, or never will be (closed while activating), has
+  // nothing to show behind a box its activation opens.
+  bool LaidOut() const { return resized_once_; }
 
   bool Opaque() const override { return true; }
 

@@ -2,6 +2,7 @@
 // that animate them. The screen is never stored anywhere: which panels show, the game clock's
 // state and the focus together say where the player is, and other handlers read them so.
 #include "platform/audio/audio_error.h"
+#include "platform/data_folder.h"
 #include "screens/screens_window.h"
 
 namespace frost {
@@ -101,9 +102,12 @@ void ScreensWindow::TimerCoolTimer(TObject*) {
   try {
     // A finished tune starts again, one still playing goes on: this is the music's loop.
     Sound(SoundSlot::IntroMusic).Play();
-  } catch (const AudioError&) {
+  } catch (const AudioError& e) {
     // Off first: the message box runs the loop, and this timer must not ask again meanwhile.
     TimerCool->SetEnabled(false);
+    // A library read whole but too short for the intro music is the file's fault: name it.
+    const std::string& file = DGCSoundLib1->FileName();
+    Application().note_failure(file.empty() ? std::string(e.what()) : data_file(file) + ": " + e.what());
     Application().ShowMessage("Files missing. Reinstall Skyvane");
     Close();
   }

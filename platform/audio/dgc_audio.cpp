@@ -4,13 +4,24 @@
 #include <string>
 
 #include "platform/audio/audio_error.h"
+#include "platform/audio/silent_output.h"
 
 namespace frost {
 
 TDGCAudio::TDGCAudio(OutputFactory open_output) : open_output_(std::move(open_output)) {
   if (!open_output_) throw AudioError("no audio output to open");
-  output_ = open_output_();
-  if (!output_) throw AudioError("the audio output could not be opened");
+  try {
+    output_ = open_output_();
+    if (!output_) silent_because_ = "the audio output could not be opened";
+  } catch (const std::exception& e) {
+    silent_because_ = e.what();
+  }
+  if (silent_because_.empty()) return;
+  // No device at start is not a device lost: asking for it again at every cue (ten times a
+  // second in the attract mode) would only fail again, so the session stays silent.
+  output_.reset();
+  open_output_ = open_silent_output;
+  output_ = open_silent_output();
 }
 
 TDGCAudio::~TDGCAudio() = default;
@@ -21,8 +32,17 @@ void TDGCAudio::SetSoundLibrary(TDGCSoundLib* library) {
   if (!output_usable()) {
     // The device went away since the output was opened: open it again for these sounds.
     output_.reset();
-    output_ = open_output_();
-    if (!output_) throw AudioError("the audio output could not be opened");
+    try {
+      output_ = open_output_();
+    } catch (const std::exception&) {
+      output_.reset();
+    }
+    if (!output_) {
+      // Still away: held silent, like sounds whose device went while they played. The
+      // next Play opens the output again and makes them playable then.
+      playable_count_ = library ? library->Count() : 0;
+      return;
+    }
   }
   // Releases what was playable, even when it throws.
   if (library)

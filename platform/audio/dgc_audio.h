@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/cue.h"
@@ -17,8 +18,10 @@ class TDGCAudio {
  public:
   using OutputFactory = std::function<std::unique_ptr<AudioOutput>()>;
 
-  // Opens the output at once; an output that cannot be opened throws (the window is not
-  // made then). The factory is kept to open the output again after the device was lost.
+  // Opens the output at once. One that cannot be opened (no sound card, a stopped sound
+  // service) leaves the player on a silent output for good, since nothing of the game needs
+  // sound to be played: silent_because() then says why. The factory is kept to open the
+  // output again after the device was lost. An empty factory throws AudioError.
   explicit TDGCAudio(OutputFactory open_output);
   ~TDGCAudio();
   TDGCAudio(const TDGCAudio&) = delete;
@@ -27,8 +30,10 @@ class TDGCAudio {
   // Assigning the library, also the one already assigned: releases every playable sound,
   // then makes one per sound of the library, each stopped at the beginning with its pan
   // and volume. nullptr leaves the player with none. Throws AudioError when the output
-  // refuses a sound; the player then holds none. The library must outlive the player or
-  // be replaced before it goes.
+  // refuses a sound; the player then holds none. A device lost since the output opened and
+  // not to be had again yet is no error: the sounds are held silent, as after a loss while
+  // playing, and the next Play tries the device again. The library must outlive the player
+  // or be replaced before it goes.
   void SetSoundLibrary(TDGCSoundLib* library);
   TDGCSoundLib* SoundLibrary() const { return library_; }
 
@@ -43,6 +48,8 @@ class TDGCAudio {
 
   // False while the device is away and could not be opened again yet; cues are silent then.
   bool output_open() const { return output_ != nullptr; }
+  // Why the output could not be opened when the player was made; empty when it was.
+  const std::string& silent_because() const { return silent_because_; }
 
  private:
   friend class PlayableSound;
@@ -64,6 +71,7 @@ class TDGCAudio {
   TDGCSoundLib* library_ = nullptr;
   int playable_count_ = 0;
   CueObserver observer_;
+  std::string silent_because_;
 };
 
 }  // namespace frost

@@ -45,6 +45,14 @@ void put_i32(std::vector<unsigned char>& out, int32_t v) { put_u32(out, static_c
 
 std::string sound_label(std::size_t index) { return "sound " + std::to_string(index); }
 
+// A file that ends before its headers say it does: where it ends, and the size they announce
+// (only a lower bound while a sound's data size is not known yet). 64 bits: a hostile count
+// times the header size overflows a 32-bit size_t (the page's).
+std::string cut_short(std::size_t size, std::uint64_t announced, bool exact, const std::string& where) {
+  return "cut short at byte " + std::to_string(size) + " of " + (exact ? "" : "at least ") +
+         std::to_string(announced) + ", " + where;
+}
+
 }  // namespace
 
 LibrarySound make_pcm_sound(std::string name, uint16_t channels, uint32_t samples_per_second,
@@ -104,9 +112,10 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
   // we reserve anything for it.
   const std::size_t room_for_headers = (bytes.size() - sound_library_header_bytes) / sound_header_bytes;
   if (static_cast<std::size_t>(count) > room_for_headers)
-    throw SoundLibraryError("broken sound library: it announces " + std::to_string(count) +
-                            " sounds but " + std::to_string(bytes.size()) +
-                            " bytes hold at most " + std::to_string(room_for_headers));
+    throw SoundLibraryError(cut_short(bytes.size(),
+                                      sound_library_header_bytes + std::uint64_t{sound_header_bytes} * count, false,
+                                      "room for " + std::to_string(room_for_headers) + " of the " +
+                                          std::to_string(count) + " sounds it announces"));
 
   std::vector<LibrarySound> sounds;
   sounds.reserve(static_cast<std::size_t>(count));
@@ -114,7 +123,8 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
   for (int32_t index = 0; index < count; ++index) {
     const std::string which = sound_label(static_cast<std::size_t>(index));
     if (bytes.size() - offset < sound_header_bytes)
-      throw SoundLibraryError("broken sound library: the file ends inside the header of " + which);
+      throw SoundLibraryError(cut_short(bytes.size(), offset + std::uint64_t{sound_header_bytes} * (count - index),
+                                        false, "in the header of " + which));
     const unsigned char* header = bytes.data() + offset;
     LibrarySound sound;
     sound.format_tag = get_u16(header + 0);
@@ -136,9 +146,13 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
       throw SoundLibraryError("broken sound library: " + which + " has a negative data size " +
                               std::to_string(data_size));
     if (static_cast<std::size_t>(data_size) > bytes.size() - offset)
-      throw SoundLibraryError("broken sound library: " + which + " announces " +
-                              std::to_string(data_size) + " bytes of samples but only " +
-                              std::to_string(bytes.size() - offset) + " are left in the file");
+      throw SoundLibraryError(cut_short(bytes.size(),
+                                        offset + std::uint64_t(data_size) +
+                                            std::uint64_t{sound_header_bytes} * (count - index - 1),
+                                        index + 1 == count,
+                                        "inside the samples of " + which + ", which announces " +
+                                            std::to_string(data_size) + " bytes, " +
+                                            std::to_string(bytes.size() - offset) + " of them there"));
     check_playable_format(sound, which);
     sound.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                       bytes.begin() + static_cast<std::ptrdiff_t>(offset + static_cast<std::size_t>(data_size)));
@@ -150,16 +164,16 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
 }
 
 std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
-  // The name as given stays in the messages; the file opened may sit in the data folder.
-  const std::filesystem::path file_path = path_from_utf8(data_file(path));
+  // Every message starts with the file opened, which may sit in the data folder: the one
+  // line a player sees when the game gives up must say which file to mend.
+  const std::string opened = data_file(path);
+  const std::filesystem::path file_path = path_from_utf8(opened);
   std::error_code error;
   const auto status = std::filesystem::status(file_path, error);
-  if (error || !std::filesystem::exists(status))
-    throw SoundLibraryError("cannot open the sound library \"" + path + "\": no such file");
-  if (!std::filesystem::is_regular_file(status))
-    throw SoundLibraryError("cannot open the sound library \"" + path + "\": not a regular file");
+  if (error || !std::filesystem::exists(status)) throw SoundLibraryError(opened + ": missing");
+  if (!std::filesystem::is_regular_file(status)) throw SoundLibraryError(opened + ": not a file");
   std::ifstream file(file_path, std::ios::binary);
-  if (!file) throw SoundLibraryError("cannot open the sound library \"" + path + "\"");
+  if (!file) throw SoundLibraryError(opened + ": cannot be opened");
 
   // Read in pieces rather than trusting a size taken before the read: the file may change.
   // The size taken is only room made beforehand, so a 5 MB library is not copied again and
@@ -173,11 +187,11 @@ std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
     const auto got = static_cast<std::size_t>(file.gcount());
     bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
   }
-  if (file.bad()) throw SoundLibraryError("cannot read the sound library \"" + path + "\"");
+  if (file.bad()) throw SoundLibraryError(opened + ": cannot be read");
   try {
     return read_sound_library(bytes);
   } catch (const SoundLibraryError& e) {
-    throw SoundLibraryError("\"" + path + "\": " + e.what());
+    throw SoundLibraryError(opened + ": " + e.what());
   }
 }
 

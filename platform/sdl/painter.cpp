@@ -70,7 +70,15 @@ void Painter::paint_all(TForm& form, SDL_Surface* target) {
 }
 
 void Painter::paint_rect(TForm& form, const TRect& clip) {
-  paint_tree(form, {0, 0, form.Width(), form.Height()}, clip);
+  // A box shown while the form activates (a sound library that fails to load) stands on the
+  // black the window opened with, not on panels still at their design places: the layout
+  // waits for the library, since it cues the intro music.
+  if (form.Activated() && !form.LaidOut()) {
+    clip_to(clip);
+    fill_rect(target_, clip, clBlack);
+  } else {
+    paint_tree(form, {0, 0, form.Width(), form.Height()}, clip);
+  }
   for (const ModalBox* box : form.ModalBoxes())
     if (box != nullptr && !box->closed && box->rect.intersects(clip)) paint_modal_box(*box, clip);
 }

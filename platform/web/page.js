@@ -43,6 +43,13 @@
     showNote(title + '\n\n' + message, false);
   };
 
+  // The game gave up on a data file after its boxes: the line saying why stays on the page.
+  Module.frostFailed = function(line) {
+    if (Module.frostEnded) return;
+    Module.frostEnded = true;
+    showNote('Frostvale has ended.\n' + line + '\nPress a key or click to try again.', true);
+  };
+
   Module.frostEnd = function() {
     if (Module.frostEnded) return;
     Module.frostEnded = true;

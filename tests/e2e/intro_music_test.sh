@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # intro_music_test.sh: starts the real program under Xvfb with SDL's disk audio driver and
 # measures that the intro music is heard; then starts it with no usable audio device and
-# checks that it ends cleanly with a readable message. (Without the sound library:
+# checks that the game plays silent and says once why. (Without the sound library:
 # missing_library_test.sh.)
 #   intro_music_test.sh <path to frostvale>
 set -euo pipefail
@@ -10,6 +10,7 @@ program="$(realpath "$1")"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/xvfb_display.sh"
 source "$here/game_process.sh"
+source "$here/screen_regions.sh"
 start_xvfb 1280 1024
 # A folder of the test's own, with a link to dat/: a table left in build/ stays out of it.
 make_workdir "$(dirname "$program")/dat"
@@ -36,15 +37,23 @@ echo "intro music after the first second: RMS $rms, peak $peak"
 awk -v r="$rms" -v p="$peak" 'BEGIN { exit !(r > 0.03 && p < 0.999) }' ||
   { echo "the intro music is not audible, or it clips"; exit 1; }
 
-# No audio device: a driver that does not exist. Without a display the closing message goes
-# to the terminal only (on a desktop it also shows in a box that waits for OK).
-set +e
-(cd "$workdir" && env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver \
-  timeout 20 "$program") >"$out/log" 2>&1
-status=$?
-set -e
-echo "without audio the program ended with status $status: $(head -c 300 "$out/log")"
-[ "$status" -eq 1 ] || { echo "expected a clean exit with status 1"; exit 1; }
-grep -qi "audio" "$out/log" || { echo "the message does not say what is missing"; exit 1; }
+# No audio device: a driver that does not exist, as on a machine without a sound card. The game
+# plays all the same, silent, and says once why: the intro shows, F1 brings a falling piece,
+# Esc and Esc end it with status 0.
+set_regions 1280 1024
+start_game SDL_AUDIODRIVER=no-such-driver
+wait_for_window 1280 1024
+wait_until 60 intro_drawn "$out/intro.ppm" || fail "without an audio device the intro is not shown"
+xdotool key F1
+shows_piece() { take_shot "$out/piece.ppm" && [ "$(falling_box "$out/piece.ppm")" != none ]; }
+wait_until 10 shows_piece || fail "without an audio device F1 showed no falling piece"
+xdotool key Escape
+wait_until 10 intro_drawn "$out/intro.ppm" || fail "without an audio device Esc did not return to the intro"
+xdotool key Escape
+wait_for_exit 20
+echo "without audio the program played and ended with status $status: $(head -c 300 "$workdir/log")"
+[ "$status" -eq 0 ] || fail "expected status 0 after Esc"
+[ "$(wc -l <"$workdir/log")" -eq 1 ] && grep -q '^frostvale: playing without sound: .*audio' "$workdir/log" ||
+  fail "standard error does not say once why there is no sound"
 
 rm -rf "$out"

@@ -1,10 +1,16 @@
 // sound_wiring_test.cpp: the window's sound steps: the library read at activation, the intro
-// music cued by every resize, and the message when the library is missing.
+// music cued by every resize, the message when the library is missing, and the reason the
+// program then ends with.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "sound/library_bytes.h"
 #include "support/game_harness.h"
+#include "support/scratch_folder.h"
 
 namespace frost::testing {
 namespace {
@@ -46,6 +52,59 @@ TEST(SoundWiring, AMissingLibraryFileSaysReinstallAndClosesTheWindow) {
   EXPECT_EQ(game->DGCAudio1->SoundCount(), 3);
   EXPECT_EQ(game->Color(), clBlack);
   EXPECT_FALSE(game->TimerSpel->Enabled());
+}
+
+TEST(SoundWiring, ABadLibraryEndsTheProgramInFailureNamingTheFileAfterItsBoxes) {
+  // 13 sounds of 200 bytes: 3180 bytes, the last sound's samples from byte 2980.
+  const std::vector<unsigned char> whole = write_sound_library(counting_sounds(13, 100));
+  ASSERT_EQ(whole.size(), 3180u);
+  std::vector<unsigned char> unsigned_text = whole;
+  std::memcpy(unsigned_text.data(), "RIFF", 4);
+  const std::vector<std::string> reinstall = {"SFX-error. Reinstall!", "Files missing. Reinstall Skyvane"};
+  struct Case {
+    const char* what;
+    std::optional<std::vector<unsigned char>> file;  // none: no file at all
+    std::vector<std::string> boxes;
+    std::optional<std::string> failure;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, reinstall, "dat/skyvane2.sdl: missing"},
+      {"not a library", unsigned_text, reinstall,
+       "dat/skyvane2.sdl: not a sound library: the signature is not \"SL10\""},
+      {"cut short", std::vector<unsigned char>(whole.begin(), whole.begin() + 3000), reinstall,
+       "dat/skyvane2.sdl: cut short at byte 3000 of 3180, inside the samples of sound 12, which announces "
+       "200 bytes, 20 of them there"},
+      // Read whole, but without the intro music: the resize's cue fails, then the attract mode's.
+      {"too few sounds", write_sound_library(counting_sounds(5)),
+       {"Sound slot 11 does not exist: the library holds 5 sounds (slots 0 to 4)", reinstall[1]},
+       "dat/skyvane2.sdl: Sound slot 11 does not exist: the library holds 5 sounds (slots 0 to 4)"},
+      {"whole", whole, {}, std::nullopt},
+  };
+  const auto here = std::filesystem::current_path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path folder = make_scratch_folder("frostvale-bad-library-");
+    if (c.file) {
+      std::filesystem::create_directory(folder / "dat");
+      std::ofstream(folder / "dat" / "skyvane2.sdl", std::ios::binary)
+          .write(reinterpret_cast<const char*>(c.file->data()), static_cast<std::streamsize>(c.file->size()));
+    }
+    std::filesystem::current_path(folder);
+    GameHarness game;
+    // Each box is read for a while and closed, the attract mode ticking meanwhile.
+    if (!c.boxes.empty()) {
+      game.events.pause(450);
+      game.events.push(KeyDownEvent{VK_RETURN});
+      game.events.push(KeyDownEvent{VK_RETURN});
+    }
+    game.start();
+    std::filesystem::current_path(here);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(game.app.shown_messages(), c.boxes);
+    EXPECT_EQ(game.app.failure(), c.failure);
+    EXPECT_EQ(game->Closed(), c.failure.has_value());
+  }
 }
 
 }  // namespace

@@ -103,12 +103,24 @@ TEST(SoundLibrary, TwentySoundsAreAllRead) {
   EXPECT_EQ(back[19].data.size(), 20u);
 }
 
-TEST(SoundLibrary, FileEndingEarlyIsRefused) {
+TEST(SoundLibrary, FileEndingEarlyIsRefusedWithWhereItEnds) {
+  // Two sounds of 20 bytes: headers at 8 and 72, samples at 52 and 116, 136 bytes in all.
   const std::vector<unsigned char> full = write_sound_library(counting_sounds(2, 10));
-  // Cut inside the last sound's data, inside its header, and just before it.
-  for (std::size_t cut : {1u, 20u + 5u, 20u + 44u}) {
-    const std::vector<unsigned char> bytes(full.begin(), full.end() - static_cast<std::ptrdiff_t>(cut));
-    EXPECT_NE(refusal_of(bytes), "") << "cut " << cut << " bytes";
+  ASSERT_EQ(full.size(), 136u);
+  struct Case {
+    std::size_t size;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {135, "cut short at byte 135 of 136, inside the samples of sound 1"},
+      // The second header's data size is gone too: the size is known only from below.
+      {111, "cut short at byte 111 of at least 116, in the header of sound 1"},
+      {60, "cut short at byte 60 of at least 96, room for 1 of the 2 sounds it announces"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<unsigned char> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.size));
+    const std::string refusal = refusal_of(bytes);
+    EXPECT_EQ(refusal.substr(0, std::string(c.refusal).size()), c.refusal) << c.size << " bytes";
   }
 }
 
@@ -121,10 +133,12 @@ TEST(SoundLibrary, HostileSizesAreRefusedBeforeAnythingIsReserved) {
   };
   const Case cases[] = {
       {"negative count", count_offset, -1, "negative sound count"},
-      {"absurd count", count_offset, std::numeric_limits<int32_t>::max(), "hold at most"},
-      {"count one too many", count_offset, 2, "ends inside the header of sound 1"},
+      // 8 + 44 x 2147483647: more than a 32-bit size holds.
+      {"absurd count", count_offset, std::numeric_limits<int32_t>::max(), "cut short at byte 180 of at least 94489280476"},
+      {"count one too many", count_offset, 2, "cut short at byte 180 of at least 224, in the header of sound 1"},
       {"negative data size", first_sound + data_size_field, -5, "negative data size"},
-      {"absurd data size", first_sound + data_size_field, std::numeric_limits<int32_t>::max(), "only 128 are left"},
+      {"absurd data size", first_sound + data_size_field, std::numeric_limits<int32_t>::max(),
+       "cut short at byte 180 of 2147483699"},
   };
   for (const Case& c : cases) {
     std::vector<unsigned char> bytes = write_sound_library(counting_sounds(1, 64));

@@ -245,13 +245,18 @@ TEST_F(SoundMixer, RemovedDeviceIsReopenedWithTheLibraryReadAgain) {
   EXPECT_EQ(heard_positions(read_recording(recording_)), counting(1, 441));
 }
 
-TEST_F(SoundMixer, OutputThatCannotOpenSaysWhy) {
+TEST_F(SoundMixer, OutputThatCannotOpenSaysWhyAndThePlayerGoesOnSilent) {
   settings_.device_name = "/nonexistent-folder/out.raw";
-  try {
+  EXPECT_THROW(open_mixer_output(settings_), AudioError);
+  {
     TDGCAudio audio(factory());
-    FAIL() << "an output opened on a file that cannot be written";
-  } catch (const AudioError& e) {
-    EXPECT_NE(std::string(e.what()).find("Cannot open the audio device"), std::string::npos) << e.what();
+    EXPECT_NE(audio.silent_because().find("Cannot open the audio device"), std::string::npos)
+        << "\"" << audio.silent_because() << "\"";
+    TDGCSoundLib library;
+    library.LoadFromBytes(write_sound_library(counting_sounds(13)));
+    audio.SetSoundLibrary(&library);
+    audio.Sound(11).Play();
+    EXPECT_TRUE(audio.Sound(11).playing()) << "the cue rules hold without a device";
   }
   // The failure left nothing half open: a good device opens next.
   settings_.device_name = recording_;

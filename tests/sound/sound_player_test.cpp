@@ -272,6 +272,60 @@ TEST_F(SoundPlayer, DeviceStillMissingKeepsCuesSilentAndRetries) {
   EXPECT_TRUE(audio_.Sound(11).playing());
 }
 
+TEST_F(SoundPlayer, AttachWhileTheLostDeviceIsStillAwayHoldsTheSoundsSilent) {
+  attach(3);
+  script_.device_lost = true;
+  script_.open_failures_left = 1;
+  library_.LoadFromBytes(write_sound_library(counting_sounds(13)));
+  EXPECT_NO_THROW(audio_.SetSoundLibrary(&library_));
+  EXPECT_FALSE(audio_.output_open());
+  EXPECT_EQ(audio_.SoundCount(), 13);
+  script_.device_lost = false;
+  audio_.Sound(11).Play();  // silent: this cue brings the device back
+  EXPECT_EQ(script_.calls, (Calls{"attach 13"}));
+  audio_.Sound(11).Play();
+  EXPECT_TRUE(audio_.Sound(11).playing());
+}
+
+TEST(SoundNoDeviceAtStart, ThePlayerGoesOnSilentAndSaysWhyOnce) {
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<AudioOutput>()> open;
+    const char* reason;
+  };
+  int opened = 0;
+  const Case cases[] = {
+      {"an output that throws",
+       [&]() -> std::unique_ptr<AudioOutput> {
+         ++opened;
+         throw AudioError("Cannot open the audio device: ALSA: no card");
+       },
+       "Cannot open the audio device: ALSA: no card"},
+      {"no output at all",
+       [&]() -> std::unique_ptr<AudioOutput> {
+         ++opened;
+         return nullptr;
+       },
+       "the audio output could not be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened = 0;
+    TDGCAudio audio(c.open);
+    EXPECT_EQ(audio.silent_because(), c.reason);
+    TDGCSoundLib library;
+    library.LoadFromBytes(write_sound_library(counting_sounds(13)));
+    audio.SetSoundLibrary(&library);
+    // The cue rules hold: a playing slot stays playing, a stopped one stops, no slot 13.
+    for (int tick = 0; tick < 30; ++tick) audio.Sound(11).Play();
+    EXPECT_TRUE(audio.Sound(11).playing());
+    audio.Sound(11).Stop();
+    EXPECT_FALSE(audio.Sound(11).playing());
+    EXPECT_THROW(audio.Sound(13), AudioError);
+    EXPECT_EQ(opened, 1) << "a device missing at start is not asked for again at every cue";
+  }
+}
+
 TEST(SoundSilentOutput, RunsThePlayerWithNoDevice) {
   SilentOutput* output = nullptr;
   TDGCAudio audio([&]() -> std::unique_ptr<AudioOutput> {

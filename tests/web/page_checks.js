@@ -1,7 +1,8 @@
 // page_checks.js: the page in headless Chromium as a player meets it, against the project's
 // own server on 127.0.0.1: the intro picture, F1's playfield, moves, a pause, a fast drop, a
 // whole game with a typed name, the table after a reload, Esc's end page, the keys' browser
-// defaults and the sound once a key has been pressed.
+// defaults and the sound once a key has been pressed; then a page whose sound library is not
+// one: its boxes on black, and the note naming the file.
 //   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
 // Waits are generous and in seconds; nothing here times the page.
 'use strict';
@@ -193,6 +194,7 @@ async function main() {
   });
   try {
     await run(browser, url);
+    await damagedLibrary(browser, url);
   } finally {
     await browser.close();
     server.kill();
@@ -398,6 +400,49 @@ async function run(browser, url) {
   await press(page, 'KeyA', 'a');
   check(await navigation, 'a key after the end loads the page again');
   check(await waitForIntro(page) !== null, 'the fresh page shows the intro');
+}
+
+// The page with its preloaded sound library spoilt ("RIFF" for "SL10"), as a damaged download
+// would bring it: the game's two boxes on a black canvas, then after OK and OK the note with
+// the line naming the file and what is wrong with it.
+async function damagedLibrary(browser, url) {
+  const loader = fs.readFileSync(path.join(folder, 'frostvale.js'), 'utf8');
+  const entry = /"filename":\s*"\/frostvale\/dat\/skyvane2\.sdl",\s*"start":\s*(\d+)/.exec(loader);
+  if (!check(entry !== null, 'the page\'s loader names where the sound library lies in its data')) return;
+  const data = fs.readFileSync(path.join(folder, 'frostvale.data'));
+  data.write('RIFF', Number(entry[1]), 'latin1');
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  page.on('pageerror', (e) => console.log('page error: ' + e.message));
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (/\/frostvale\.data$/.test(request.url()))
+      request.respond({ status: 200, contentType: 'application/octet-stream', body: data }).catch(() => {});
+    else request.continue().catch(() => {});
+  });
+  await page.goto(url);
+  // A box's grey face in the middle, nothing but black in the corners around it.
+  const black = async (r) => Math.max(...meanColour(await grab(page, r))) < 2;
+  const boxShown = async () => Math.min(...meanColour(await grab(page, [width / 2 - 60, height / 2 - 20, 120, 20]))) > 150;
+  const corners = [[0, 0, 400, 250], [width - 400, 0, 400, 250], [0, height - 250, 400, 250], [width - 400, height - 250, 400, 250]];
+  check(await waitUntil(90, boxShown), 'a spoilt sound library shows a message box');
+  await sleep(500);
+  await shot(page, 'spoilt-library');
+  let allBlack = true;
+  for (const r of corners) allBlack = allBlack && await black(r);
+  check(allBlack, 'the canvas behind the box is black');
+  await press(page, 'Enter');
+  await sleep(500);
+  await press(page, 'Enter');
+  let text = '';
+  check(await waitUntil(15, () => inPage(page, () => {
+    const note = document.getElementById('note');
+    return note && note.style.display !== 'none' ? note.textContent : '';
+  }).then((t) => /has ended/.test(text = t))), 'after OK and OK the page says the game has ended');
+  await shot(page, 'spoilt-library-note');
+  check(text.includes('frostvale: dat/skyvane2.sdl: not a sound library'),
+        `the note names the file and what is wrong with it ("${text.replace(/\n/g, ' / ')}")`);
+  await page.close();
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -3,9 +3,11 @@
 # its own (named "Zoë 雪") and started from another folder, as a player would: the window called
 # Frostvale, the intro picture and its music (SDL's disk audio driver), F1 shows the playfield,
 # a whole game with Down held to its end, a name typed and Enter write a 27-line CR LF
-# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start shows the saved
-# table on F2. Then, without a display, a replay types "Zoë" into the table (Windows-1252 on
-# disk), a damaged table is read as none and kept, and a game without dat\ says so, as on Linux.
+# highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start with no sound
+# device plays silent, says once why, and shows the saved table on F2; a sound library cut short
+# shows its boxes on black and ends with status 1 and the reason. Then, without a display,
+# a replay types "Zoë" into the table (Windows-1252 on disk), a damaged table is read as none
+# and kept, and a game without dat\ says so, as on Linux.
 #   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
 # Needs WINEPREFIX (a prepared prefix); FROST_E2E_KEEP=1 keeps the folder with the screenshots.
 set -euo pipefail
@@ -112,8 +114,9 @@ rms="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$workdir/mix.raw" -n trim 11025
 echo "the intro music: RMS $rms"
 awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "the intro music is not audible"
 
-# --- A second start shows the saved table ---------------------------------------------------
-start_wine_game SDL_AUDIODRIVER=dummy
+# --- A second start, with no sound device, shows the saved table -----------------------------
+# A driver that is not there, as on a machine without a sound card: the game plays silent.
+start_wine_game SDL_AUDIODRIVER=no-such-driver
 wait_for_window "$width" "$height"
 wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
 wait_until 10 shows_intro || fail "the second start did not show the intro"
@@ -125,7 +128,31 @@ wait_until 10 shows_intro || fail "OK did not close the high-score panel after t
 xdotool key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
-echo "the second run showed the saved table and ended with status 0"
+[ "$(grep -c '^frostvale: playing without sound: ' "$workdir/log")" -eq 1 ] ||
+  fail "without a sound device the game did not say once why it is silent"
+echo "the second run, without a sound device, showed the saved table and ended with status 0"
+
+# --- A sound library cut short: the two boxes on black, then status 1 and the reason ----------
+library="$folder/dat/skyvane2.sdl"
+mv "$library" "$workdir/skyvane2.sdl"
+head -c 100000 "$workdir/skyvane2.sdl" >"$library"
+# A box's navy title bar in the middle of the screen, nothing but black above it.
+box_on_black() {
+  shot box
+  [ "$(convert "$last" -crop 1280x300+0+362 +repage -fill white -opaque '#000080' -fill black +opaque white \
+    -format '%[fx:round(mean*w*h)]' info:)" -gt 1000 ] && [ "$(bright_pixels "$last" 1280x362+0+0 3)" -eq 0 ]
+}
+start_wine_game SDL_AUDIODRIVER=dummy
+wait_until 60 box_on_black || fail "a library cut short showed no message box on a black window"
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_for_exit 20
+mv "$workdir/skyvane2.sdl" "$library"
+[ "$status" -eq 1 ] || fail "after the boxes for a library cut short the program ended with status $status"
+grep -q '^frostvale: dat/skyvane2\.sdl: cut short at byte 100000 of ' "$workdir/log" ||
+  fail "standard error does not say that dat/skyvane2.sdl is cut short"
+echo "a library cut short: its boxes on black, then status 1 and \"$(grep '^frostvale: ' "$workdir/log")\""
 
 # --- A folder that takes no files: the table in %LOCALAPPDATA%\Frostvale, dat\ read in place --
 # The unpacked folder made read-only for this run alone (a private mount), as Program Files is;
