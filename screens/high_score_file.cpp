@@ -41,7 +41,7 @@ std::optional<std::int32_t> decimal(std::string_view text) {
 }
 
 // No control byte but the tab: a CR that does not end its line counts as one, since the
-// writer could never have put it there.
+// writer never puts one there.
 bool is_text(std::string_view line) {
   for (const char c : line) {
     const auto byte = static_cast<unsigned char>(c);
@@ -101,7 +101,7 @@ std::string write_high_score_file(const HighScoreTable& table) {
     bytes += "\r\n";
   }
   for (const std::string& item : table.items) {
-    for (const char c : item) bytes += (c == '\r' || c == '\n') ? '?' : c;
+    for (const char c : item) bytes += is_text(std::string_view(&c, 1)) ? c : '?';
     bytes += "\r\n";
   }
   return bytes;

@@ -47,8 +47,9 @@ HighScoreTable read_high_score_file(std::string_view bytes);
 // 27th line is not looked at.
 bool holds_high_score_table(std::string_view bytes);
 
-// The 27 lines, each ended by CR LF. A CR or LF inside an item is written as '?', so that no
-// item can break the line structure of the file.
+// The 27 lines, each ended by CR LF. A control byte inside an item (but the tab) is written
+// as '?', so that no item can break the line structure of the file and what is written always
+// holds a table: a damaged file is kept once, not again at every save after it.
 std::string write_high_score_file(const HighScoreTable& table);
 
 // The bytes of HighScoreFile, or nothing when it is missing, unreadable or not a plain file.

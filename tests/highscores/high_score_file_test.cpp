@@ -48,12 +48,13 @@ TEST(HighScoreFileBytes, AreTwentySevenCrLfLinesNumbersFirstAndReadBackUnchanged
   EXPECT_EQ(write_high_score_file(back), bytes);
 }
 
-TEST(HighScoreFileBytes, ALineBreakInsideAnItemIsWrittenAsAQuestionMark) {
+TEST(HighScoreFileBytes, AControlByteInsideAnItemIsWrittenAsAQuestionMark) {
   HighScoreTable table = default_high_score_table();
-  table.items[0] = "a\rb\nc";
+  table.items[0] = std::string("a\rb\nc\0d\x1B\x7F\te", 11);
   const std::string bytes = write_high_score_file(table);
-  EXPECT_EQ(bytes, default_number_lines() + "a?b?c\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(bytes, default_number_lines() + "a?b?c?d??\te\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
   EXPECT_EQ(read_high_score_file(bytes).items[1], "");
+  EXPECT_TRUE(holds_high_score_table(bytes)) << "what the game writes must never count as damaged";
 }
 
 struct BadFile {
