@@ -7,6 +7,7 @@
 #include "assets/picture_store.h"
 #include "assets/stored_sounds.h"
 #include "assets/window_definition.h"
+#include "screens/windows_1252.h"
 
 namespace frost {
 
@@ -114,6 +115,9 @@ void TMainForm::bind_components() {
   for (int n = 0; n <= 10; ++n) Img[n] = &component<TImage>(form, "Img" + std::to_string(n));
   Imagehighscore = &component<TImage>(form, "Imagehighscore");
   Hightext = &component<TEdit>(form, "Hightext");
+  // The name goes into the table file one Windows-1252 byte a character: the box takes only
+  // what the file can keep, however the name is typed.
+  Hightext->TextFilter = windows_1252_characters;
   PanelOK = &component<TPanel>(form, "PanelOK");
   Panel22 = &component<TPanel>(form, "Panel22");
   Buttonok = &component<TButton>(form, "Buttonok");

@@ -23,8 +23,9 @@ std::size_t next_boundary(const std::string& s, std::size_t pos) {
 }  // namespace
 
 void TEdit::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  const std::string taken = TextFilter ? TextFilter(text) : text;
+  if (taken == text_) return;
+  text_ = taken;
   caret_ = text_.size();
   Invalidate();
 }
@@ -58,6 +59,9 @@ void TEdit::TextInput(const std::string& utf8) {
   std::string printable;
   for (char c : utf8)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
+  // One event can carry several characters (a paste, a finished composition): the filter
+  // keeps those it may, and the rest are simply not typed.
+  if (TextFilter) printable = TextFilter(printable);
   if (printable.empty()) return;
   text_.insert(caret_, printable);
   caret_ += printable.size();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,12 @@ std::optional<std::string> read_stored_file(const std::string& path, std::size_t
 // nothing. Throws std::system_error naming the step that failed; path is then left as it was
 // and temp_path is gone. Paths are UTF-8.
 void replace_file(const std::string& path, const std::string& temp_path, std::string_view bytes);
+
+// Stores the bytes as replace_file does, but under the first of name_for(0), name_for(1), ...
+// that nothing holds yet, and never in place of anything: a name taken meanwhile by someone
+// else is passed over, not overwritten. Returns the name used. Throws std::system_error
+// when a step fails, or when the first 10000 names are all taken; temp_path is then gone.
+std::string store_under_new_name(const std::function<std::string(int)>& name_for, const std::string& temp_path,
+                                 std::string_view bytes);
 
 }  // namespace frost

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -68,6 +69,33 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A failure here leaves a complete file either way, so it is not worth an error.
+void flush_folder_of(const std::string& path) {
+  FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) ::fsync(folder.get());
+}
+
+enum class NewName : std::uint8_t { Stored, Taken };
+
+// A hard link is made only where nothing is, in one step. Where the file system has no hard
+// links (some mounted disks; the page's memory file system answers EMLINK to every link),
+// the name is looked at first and then renamed onto: only a program racing for the very same
+// name could slip in between.
+NewName move_to_new_name(const std::string& temp_path, const std::string& path) {
+  if (::link(temp_path.c_str(), path.c_str()) == 0) {
+    ::unlink(temp_path.c_str());
+    return NewName::Stored;
+  }
+  if (errno == EEXIST) return NewName::Taken;
+  if (errno != EMLINK && errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+    fail("Cannot link " + temp_path + " to " + path);
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) == 0) return NewName::Taken;
+  if (errno != ENOENT) fail("Cannot look at " + path);
+  if (::rename(temp_path.c_str(), path.c_str()) != 0) fail("Cannot rename " + temp_path + " to " + path);
+  return NewName::Stored;
+}
+
 }  // namespace
 
 std::optional<std::string> read_stored_file(const std::string& path, std::size_t max_line_ends) {
@@ -100,10 +128,27 @@ void replace_file(const std::string& path, const std::string& temp_path, std::st
     ::unlink(temp_path.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot rename " + temp_path + " to " + path);
   }
-  // A failure here leaves a complete file either way, so it is not worth an error.
-  FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  flush_folder_of(path);
   keep_stored_file(path);
+}
+
+std::string store_under_new_name(const std::function<std::string(int)>& name_for, const std::string& temp_path,
+                                 std::string_view bytes) {
+  write_temp_file(temp_path, bytes);
+  try {
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+      const std::string path = name_for(attempt);
+      if (move_to_new_name(temp_path, path) == NewName::Taken) continue;
+      flush_folder_of(path);
+      keep_stored_file(path);
+      return path;
+    }
+    errno = EEXIST;
+    fail("Every name for " + name_for(0) + " is taken");
+  } catch (...) {
+    ::unlink(temp_path.c_str());
+    throw;
+  }
 }
 
 }  // namespace frost

@@ -103,4 +103,28 @@ void replace_file(const std::string& path, const std::string& temp_path, std::st
   }
 }
 
+std::string store_under_new_name(const std::function<std::string(int)>& name_for, const std::string& temp_path,
+                                 std::string_view bytes) {
+  const std::wstring temp = utf16_from_utf8(temp_path);
+  write_temp_file(temp, temp_path, bytes);
+  try {
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that is taken, in one step.
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+      const std::string path = name_for(attempt);
+      const std::wstring target = utf16_from_utf8(path);
+      if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return path;
+      const DWORD error = GetLastError();
+      // A folder under the name answers "access denied", not "exists".
+      if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ||
+          GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        continue;
+      fail("Cannot rename " + temp_path + " to " + path, error);
+    }
+    fail("Every name for " + name_for(0) + " is taken", ERROR_FILE_EXISTS);
+  } catch (...) {
+    DeleteFileW(temp.c_str());
+    throw;
+  }
+}
+
 }  // namespace frost

@@ -1,8 +1,12 @@
 // high_score_file.cpp: the high-score file's bytes, read and written apart from the window,
-// and the replacement that never leaves the folder without a complete table.
+// and the replacement that never leaves the folder without a complete table nor loses the
+// bytes of a file that held none.
 #include "screens/high_score_file.h"
 
 #include <charconv>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/stored_file.h"
@@ -34,6 +38,16 @@ std::optional<std::int32_t> decimal(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), last, value);
   if (text.empty() || error != std::errc() || end != last) return std::nullopt;
   return value;
+}
+
+// No control byte but the tab: a CR that does not end its line counts as one, since the
+// writer never puts one there.
+bool is_text(std::string_view line) {
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -70,6 +84,16 @@ HighScoreTable read_high_score_file(std::string_view bytes) {
   return table;
 }
 
+bool holds_high_score_table(std::string_view bytes) {
+  const std::vector<std::string_view> lines = split_lines(bytes, kFileLines);
+  if (lines.size() < static_cast<std::size_t>(kNumberLines)) return false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!is_text(lines[i])) return false;
+    if (i < static_cast<std::size_t>(kNumberLines) && !decimal(lines[i])) return false;
+  }
+  return true;
+}
+
 std::string write_high_score_file(const HighScoreTable& table) {
   std::string bytes;
   for (int position = 1; position <= kNumberLines; ++position) {
@@ -77,7 +101,7 @@ std::string write_high_score_file(const HighScoreTable& table) {
     bytes += "\r\n";
   }
   for (const std::string& item : table.items) {
-    for (const char c : item) bytes += (c == '\r' || c == '\n') ? '?' : c;
+    for (const char c : item) bytes += is_text(std::string_view(&c, 1)) ? c : '?';
     bytes += "\r\n";
   }
   return bytes;
@@ -87,7 +111,25 @@ std::optional<std::string> load_high_score_bytes() {
   return read_stored_file(HighScoreFile, static_cast<std::size_t>(kFileLines));
 }
 
+std::optional<std::string> keep_damaged_high_score_file() {
+  const std::optional<std::string> table = load_high_score_bytes();
+  if (!table || holds_high_score_table(*table)) return std::nullopt;
+  // The judgement looked at 27 lines; the copy is of every byte, for whoever mends the file.
+  const std::optional<std::string> whole = read_stored_file(HighScoreFile, std::numeric_limits<std::size_t>::max());
+  if (!whole) throw std::runtime_error(std::string("Cannot read all of ") + HighScoreFile + " to keep it");
+  return store_under_new_name(
+      [](int attempt) {
+        std::string name = std::string(HighScoreFile) + ".damaged";
+        return attempt == 0 ? name : name + "." + std::to_string(attempt);
+      },
+      kHighScoreTempFile, *whole);
+}
+
 void replace_high_score_file(std::string_view bytes) {
+  // The new table goes in only once the old bytes are safe: a copy that fails stops the save.
+  if (const std::optional<std::string> kept = keep_damaged_high_score_file())
+    std::cerr << "frostvale: " << HighScoreFile << " holds no table the game can read; its bytes are kept in "
+              << *kept << " before the new table replaces it\n";
   replace_file(HighScoreFile, kHighScoreTempFile, bytes);
 }
 

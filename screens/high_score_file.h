@@ -41,17 +41,33 @@ HighScoreTable default_high_score_table();
 // 27th are ignored.
 HighScoreTable read_high_score_file(std::string_view bytes);
 
-// The 27 lines, each ended by CR LF. A CR or LF inside an item is written as '?', so that no
-// item can break the line structure of the file.
+// Whether the bytes hold a table the reader takes whole: lines 1 to 18 there, each a decimal
+// integer that fits in 32 bits, and all 27 lines text (no control byte but the tab). A file
+// that ends among its items, or goes on after the 27th line, is a table; what follows the
+// 27th line is not looked at.
+bool holds_high_score_table(std::string_view bytes);
+
+// The 27 lines, each ended by CR LF. A control byte inside an item (but the tab) is written
+// as '?', so that no item can break the line structure of the file and what is written always
+// holds a table: a damaged file is kept once, not again at every save after it.
 std::string write_high_score_file(const HighScoreTable& table);
 
 // The bytes of HighScoreFile, or nothing when it is missing, unreadable or not a plain file.
 // Reading stops after the 27th line.
 std::optional<std::string> load_high_score_bytes();
 
+// When HighScoreFile is there but holds no table, copies all its bytes, as the disk has them,
+// to the first free name of "highscr.qwe.damaged", "highscr.qwe.damaged.1", ... through the
+// same safe replace, so that no earlier copy is ever overwritten. Returns the name of the
+// copy, or nothing when there was nothing to keep. Throws std::runtime_error when the copy
+// cannot be made.
+std::optional<std::string> keep_damaged_high_score_file();
+
 // Writes the bytes completely to kHighScoreTempFile, flushes them to the disk and then renames
 // it over HighScoreFile in one step, so that at every moment one complete table is stored.
-// Throws std::runtime_error when any step fails; HighScoreFile is then left as it was.
+// A file there that holds no table is kept first (keep_damaged_high_score_file), which says
+// so on standard error. Throws std::runtime_error when any step fails; HighScoreFile is then
+// left as it was.
 void replace_high_score_file(std::string_view bytes);
 
 // The line of a result in the table: the level field "L" padded to six characters for levels

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace frost {
 namespace {
@@ -47,6 +48,39 @@ char byte_of(char32_t c) {
   return '?';
 }
 
+// Calls each(c) for the characters of the UTF-8 text in order, and each(nullopt) once for each
+// byte that starts no whole sequence.
+template <typename Each>
+void for_each_character(std::string_view utf8, Each each) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length =
+        lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > utf8.size()) {
+      each(std::optional<char32_t>());
+      ++i;
+      continue;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = true;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // An overlong form is broken UTF-8: it would let a byte through in another's disguise.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!valid || c < kLeast[length]) {
+      each(std::optional<char32_t>());
+      ++i;
+      continue;
+    }
+    each(std::optional<char32_t>(c));
+    i += length;
+  }
+}
+
 }  // namespace
 
 std::string from_windows_1252(std::string_view bytes) {
@@ -58,30 +92,18 @@ std::string from_windows_1252(std::string_view bytes) {
 
 std::string to_windows_1252(std::string_view utf8) {
   std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += byte_of(c);
-    i += length;
-  }
+  for_each_character(utf8, [&out](std::optional<char32_t> c) { out += c ? byte_of(*c) : '?'; });
+  return out;
+}
+
+std::string windows_1252_characters(std::string_view utf8) {
+  std::string out;
+  for_each_character(utf8, [&out](std::optional<char32_t> c) {
+    if (!c) return;
+    // U+0080 to U+009F are the C1 controls: the five the code page keeps are no glyphs either.
+    const bool control = *c < 0x20 || (*c >= 0x7F && *c < 0xA0);
+    if (!control && (byte_of(*c) != '?' || *c == U'?')) append_utf8(out, *c);
+  });
   return out;
 }
 

@@ -3,7 +3,9 @@
 # random bytes, a table cut off in its numbers, lines that are no numbers, a line of a
 # megabyte, a folder in the file's place. Each time the program must start, show its table
 # on F2 (the default list where nothing could be read), close it with OK, end with Esc and
-# status 0, and leave the file as it was: nothing is saved without a name entry.
+# status 0, and leave the file as it was: nothing is saved without a name entry. Then a name
+# entry (a replay on the folder's own table) over the random bytes keeps them, every one, as
+# highscr.qwe.damaged, and says so.
 #   damaged_table_test.sh <path to frostvale>
 set -euo pipefail
 
@@ -97,3 +99,13 @@ echo "lit pixels of the list: folder $(list_text folder), cut $(list_text cut-in
 [ "$(list_text not-numbers)" -gt 100 ] || fail "the items of a file with bad numbers are not shown"
 [ "$(list_text cut-in-the-numbers)" -eq 0 ] || fail "a file cut in its numbers shows list items"
 [ "$(list_text megabyte-line)" -eq 0 ] || fail "a file of one long line shows list items"
+
+# The first save over random bytes keeps them beside the new table.
+damage random-bytes
+cp "$table" "$workdir/random-bytes"
+replay="$(realpath "$here/../replay/fixtures/game_to_the_top.replay")"
+(cd "$workdir" && "$program" --replay "$replay" >/dev/null 2>"$workdir/err") ||
+  fail "the replay with a name entry failed: $(cat "$workdir/err")"
+cmp -s "$workdir/random-bytes" "$workdir/highscr.qwe.damaged" || fail "the random bytes were not kept as highscr.qwe.damaged"
+grep -q 'kept in highscr\.qwe\.damaged' "$workdir/err" || fail "the kept copy was not reported: $(cat "$workdir/err")"
+echo "a name entry over random bytes kept them as highscr.qwe.damaged"

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "highscores/temp_folder.h"
 #include "screens/high_score_file.h"
@@ -47,12 +48,13 @@ TEST(HighScoreFileBytes, AreTwentySevenCrLfLinesNumbersFirstAndReadBackUnchanged
   EXPECT_EQ(write_high_score_file(back), bytes);
 }
 
-TEST(HighScoreFileBytes, ALineBreakInsideAnItemIsWrittenAsAQuestionMark) {
+TEST(HighScoreFileBytes, AControlByteInsideAnItemIsWrittenAsAQuestionMark) {
   HighScoreTable table = default_high_score_table();
-  table.items[0] = "a\rb\nc";
+  table.items[0] = std::string("a\rb\nc\0d\x1B\x7F\te", 11);
   const std::string bytes = write_high_score_file(table);
-  EXPECT_EQ(bytes, default_number_lines() + "a?b?c\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(bytes, default_number_lines() + "a?b?c?d??\te\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
   EXPECT_EQ(read_high_score_file(bytes).items[1], "");
+  EXPECT_TRUE(holds_high_score_table(bytes)) << "what the game writes must never count as damaged";
 }
 
 struct BadFile {
@@ -207,6 +209,84 @@ TEST_F(HighScoreFileOnDisk, IsReadOnlyUpToItsTwentySeventhLine) {
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->substr(0, table.size()), table);
   EXPECT_LT(bytes->size(), 1'000'000u) << "the lines after the table were read as well";
+}
+
+// What a save does with the file it replaces: a file that holds a table is simply replaced; one
+// that holds none is first copied, every byte of it, to the first free ".damaged" name.
+struct OldFile {
+  const char* what;
+  std::optional<std::string> bytes;  // nothing: no file
+  std::vector<std::string> earlier_copies;  // highscr.qwe.damaged, .damaged.1, ... already there
+  const char* kept_as;  // nullptr: nothing may be copied
+};
+
+std::string random_bytes(std::size_t count) {
+  std::string bytes;
+  std::uint32_t x = 2463534242u;
+  for (std::size_t i = 0; i < count; ++i) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    bytes += static_cast<char>(x & 0xFF);
+  }
+  return bytes;
+}
+
+TEST_F(HighScoreFileOnDisk, ASaveKeepsTheBytesOfAFileThatHoldsNoTableAndOnlyThose) {
+  const std::string table = write_high_score_file(sample_table());
+  const std::string items = lines({"Ann", "Bo", "", "", "", "", "", "", ""});
+  std::string with_nul = table;
+  with_nul[with_nul.find("Ann")] = '\0';
+  // Damaged in line 3, with far more after line 27 than the reader takes in.
+  const std::string long_tail = numbers_with("two") + items + std::string(300'000, '\n') + "end";
+  const OldFile cases[] = {
+      {"300 random bytes", random_bytes(300), {}, "highscr.qwe.damaged"},
+      {"a level that is not a number", numbers_with("two") + items, {}, "highscr.qwe.damaged"},
+      {"a points line beyond 32 bits", numbers_with("2", "99999999999") + items, {}, "highscr.qwe.damaged"},
+      {"an empty points line", numbers_with("2", "") + items, {}, "highscr.qwe.damaged"},
+      {"a NUL byte in an item", with_nul, {}, "highscr.qwe.damaged"},
+      {"a lone CR in an item", numbers_with("2") + "A\rB\r\n", {}, "highscr.qwe.damaged"},
+      {"a file that ends in its numbers", lines({"3", "100", "2", "50", "7"}), {}, "highscr.qwe.damaged"},
+      {"an empty file", "", {}, "highscr.qwe.damaged"},
+      {"a damaged file longer than the reader reads", long_tail, {}, "highscr.qwe.damaged"},
+      {"a damaged file beside two earlier copies", random_bytes(40), {"first", "second"}, "highscr.qwe.damaged.2"},
+      {"no file", std::nullopt, {}, nullptr},
+      {"a whole table", table, {"earlier"}, nullptr},
+      {"a table with LF line ends", numbers_with("2", "50", "\n") + "Ann\nBo\n", {}, nullptr},
+      {"the 18 numbers alone", numbers_with("2"), {}, nullptr},
+      {"a file that ends in line 20 without a line end", numbers_with("2") + "Ann\r\nBo", {}, nullptr},
+      {"lines after the 27th, whatever they hold", table + "more\r\n" + random_bytes(300), {}, nullptr},
+      {"items with tabs and bytes of the code page's upper half", numbers_with("2") + "a\tb \x80\xFF\x81\r\n", {},
+       nullptr},
+  };
+  namespace fs = std::filesystem;
+  const auto damaged_name = [](std::size_t n) {
+    return std::string("highscr.qwe.damaged") + (n == 0 ? "" : "." + std::to_string(n));
+  };
+  for (const OldFile& c : cases) {
+    for (const auto& entry : std::vector<fs::directory_entry>(fs::directory_iterator("."), {}))
+      if (entry.path().filename().string().starts_with("highscr")) fs::remove(entry.path());
+    if (c.bytes) write_file(HighScoreFile, *c.bytes);
+    for (std::size_t n = 0; n < c.earlier_copies.size(); ++n) write_file(damaged_name(n), c.earlier_copies[n]);
+
+    ::testing::internal::CaptureStderr();
+    replace_high_score_file(table);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(read_file(HighScoreFile), table) << c.what;
+    EXPECT_FALSE(fs::exists(kHighScoreTempFile)) << c.what;
+    for (std::size_t n = 0; n < c.earlier_copies.size(); ++n)
+      EXPECT_EQ(read_file(damaged_name(n)), c.earlier_copies[n]) << c.what << ": an earlier copy was overwritten";
+    const std::size_t copies = c.earlier_copies.size() + (c.kept_as ? 1 : 0);
+    EXPECT_FALSE(fs::exists(damaged_name(copies))) << c.what << ": one copy too many";
+    if (c.kept_as) {
+      EXPECT_EQ(damaged_name(copies - 1), c.kept_as) << c.what;
+      const std::string kept = read_file(c.kept_as);
+      EXPECT_TRUE(kept == *c.bytes) << c.what << ": the copy holds " << kept.size() << " bytes, not the file's "
+                                    << c.bytes->size();
+      EXPECT_NE(said.find(std::string("kept in ") + c.kept_as), std::string::npos) << c.what << ": " << said;
+    } else {
+      EXPECT_EQ(said, "") << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -191,15 +191,28 @@ TEST_F(HighScores, EnterEndsTheEntryWithoutPressingOkAndOtherKeysOnlyEdit) {
   EXPECT_EQ(ok_presses, 1) << "the next Enter goes to the OK button";
 }
 
-TEST_F(HighScores, NamesAreStoredAsWindows1252AndShownBackAsTheSameCharacters) {
+TEST_F(HighScores, TheNameBoxTakesOnlyWhatTheFileCanKeepWhichComesBackAfterARestart) {
   auto game = open_game();
   end_game(*game, 3, 1250);
-  enter_name(*game, "Jörg €\u2603");  // the snowman has no place in the code page
-  EXPECT_EQ((*game)->HighList->Items()[0], "3 L    1250 P Jörg €?") << "the list shows the name as stored";
-  EXPECT_EQ(read_high_score_file(read_file(HighScoreFile)).items[0], "3 L    1250 P J\xF6rg \x80?");
+  // Each run arrives as one text event, as a paste or a finished composition does.
+  const std::pair<const char*, const char*> typed[] = {
+      {"Jö", "Jö"},
+      {"rg \u96ea", "Jörg "},         // 雪 has no place in the code page
+      {"\U0001F384", "Jörg "},        // nor has 🎄, typed alone
+      {"\u20AC\u2603\u2122", "Jörg €™"},  // the snowman between two characters that have one
+      {"\u0081\u009D", "Jörg €™"},   // C1 controls the code page keeps, but no glyphs
+      {"!\xC3", "Jörg €™!"},          // a sequence cut short
+  };
+  for (const auto& [run, shown] : typed) {
+    game->type(run);
+    EXPECT_EQ((*game)->Hightext->Text(), shown) << "after typing " << run;
+  }
+  game->key(VK_RETURN);
+  EXPECT_EQ((*game)->HighList->Items()[0], "3 L    1250 P Jörg €™!");
+  EXPECT_EQ(read_high_score_file(read_file(HighScoreFile)).items[0], "3 L    1250 P J\xF6rg \x80\x99!");
   game.reset();
   GameHarness restarted;
-  EXPECT_EQ(restarted->HighList->Items()[0], "3 L    1250 P Jörg €?");
+  EXPECT_EQ(restarted->HighList->Items()[0], "3 L    1250 P Jörg €™!");
 }
 
 TEST_F(HighScores, AFailedSaveKeepsTheOldFileReportsTheErrorAndStillEndsTheEntry) {

@@ -26,6 +26,22 @@ TEST(Windows1252, WhatItCannotHoldBecomesAQuestionMark) {
   EXPECT_EQ(to_windows_1252("\xF0\x9F\x8E\x84"), "?");          // 🎄
   EXPECT_EQ(to_windows_1252("a\xC3"), "a?") << "a sequence cut short";
   EXPECT_EQ(to_windows_1252("\xFF" "b"), "?b") << "a byte that starts nothing";
+  EXPECT_EQ(to_windows_1252("\xC0\xA9"), "??") << "an overlong form of a character";
+}
+
+TEST(Windows1252, TypedTextKeepsOnlyTheCharactersTheFileCanHold) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Zo\u00EB \u96EA", "Zo\u00EB "},                        // Zoë 雪
+      {"\u20AC\u0160\u017D\u2122\u0178\u00FF", "\u20AC\u0160\u017D\u2122\u0178\u00FF"},  // the 0x80 row and Latin-1
+      {"a\U0001F384b", "ab"},                               // 🎄
+      {"?", "?"},                                           // a question mark is a character
+      {"\u0081\u008D\u008F\u0090\u009D\u0080\u0085", ""},  // C1 controls, kept by the code page or not
+      {"x\ty\x7F", "xy"},                                   // controls of the ASCII half
+      {"a\xC3", "a"},                                       // a sequence cut short
+      {"\xFF" "b\xED\xA0\x80", "b"},                         // a byte that starts nothing; a surrogate
+      {"\xC0\xA9", ""},                                      // an overlong ')'
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(windows_1252_characters(typed), kept) << typed;
 }
 
 TEST(Windows1252, EveryByteSurvivesAReadAndAWrite) {

@@ -1,6 +1,7 @@
 // page_checks.js: the page in headless Chromium as a player meets it, against the project's
 // own server on 127.0.0.1: the intro picture, F1's playfield, moves, a pause, a fast drop, a
-// whole game with a typed name, the table after a reload, Esc's end page, the keys' browser
+// whole game with a typed name (a character the table cannot hold refused), a damaged table
+// kept beside the new one, the table after a reload, Esc's end page, the keys' browser
 // defaults and the sound once a key has been pressed; then a page whose sound library is not
 // one: its boxes on black, and the note naming the file.
 //   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
@@ -40,6 +41,7 @@ const R = {
   okPanel: [fieldLeft + 142, fieldTop + 299, 155, 38],
   highTitle: [fieldLeft + 70, fieldTop + 370, 300, 70],
   topRows: [fieldLeft, fieldTop, 440, 280],
+  nameBox: [fieldLeft + 151, fieldTop + 277, 132, 21],
 };
 
 // Runs before the page's own scripts: records each key event's fate once every listener has
@@ -161,6 +163,8 @@ async function openPage(browser, url) {
   await page.setViewport({ width, height, deviceScaleFactor: 1 });
   await page.evaluateOnNewDocument(instrument);
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
+  page.said = [];
+  page.on('console', (m) => page.said.push(m.text()));
   page.on('dialog', (d) => { console.log('dialog: ' + d.message()); d.dismiss(); });
   const held = [];
   let holding = true;
@@ -342,6 +346,10 @@ async function run(browser, url) {
   check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'Esc returns to the intro');
 
   // --- A whole game with Down pressed again and again, a typed name -------------------------
+  // Meanwhile the table in the working folder is damaged: the save looks at the file it is
+  // about to replace, and must keep its bytes.
+  const damaged = Array.from({ length: 300 }, (_, i) => (i * 167 + 13) % 256);
+  await inPage(page, (b) => Module.FS.writeFile('/frostvale/highscr.qwe', new Uint8Array(b)), damaged);
   await press(page, 'F1');
   const over = await waitUntil(180, async () => {
     await press(page, 'ArrowDown');
@@ -351,9 +359,16 @@ async function run(browser, url) {
   if (!check(over, 'a game played to the top ends with the name entry')) return;
   check(!same(await grab(page, R.okPanel), table.ok), 'the OK button is hidden during the name entry');
   await sleep(500);
+  const emptyBox = await grab(page, R.nameBox);
   await press(page, 'KeyZ', 'Z');
   await press(page, 'KeyO', 'o');
   await press(page, 'KeyE', '\u00eb');
+  await sleep(500);
+  const typed = await grab(page, R.nameBox);
+  await press(page, 'KeyX', '\u96ea');  // 雪: no place for it in the Windows-1252 file
+  await sleep(500);
+  check(!same(typed, emptyBox, 5) && differing(await grab(page, R.nameBox), typed) === 0,
+        'the name box shows "Zoë" and refuses "\u96ea", which the table cannot hold');
   await press(page, 'Enter');
   check(await waitUntil(10, async () => same(await grab(page, R.okPanel), table.ok)), 'Enter brings the OK button back');
   const entered = await grab(page, R.highList);
@@ -365,12 +380,23 @@ async function run(browser, url) {
   const lines = Buffer.from(saved).toString('latin1').split('\r\n');
   console.log(`rank 1: "${lines[18]}"`);
   check(/ P Zo\u00eb$/.test(lines[18] || ''), 'rank 1 holds the name typed, "Zoë", in the table file');
+  const kept = await inPage(page, () => ['/frostvale', '/persist'].map((folder) => {
+    const file = Module.FS.analyzePath(folder + '/highscr.qwe.damaged');
+    return file.exists ? Array.from(Module.FS.readFile(folder + '/highscr.qwe.damaged')) : null;
+  }));
+  check(kept.every((b) => b && Buffer.from(b).equals(Buffer.from(damaged))) &&
+        page.said.some((m) => /highscr\.qwe holds no table .* kept in highscr\.qwe\.damaged/.test(m)),
+        'the damaged table\'s bytes are kept as highscr.qwe.damaged, also for the browser\'s storage, and the page says so');
 
   // --- A reload right after the save shows the table ----------------------------------------
   await page.reload({ waitUntil: 'domcontentloaded' });
   check(await waitForIntro(page) !== null, 'the page starts again after a reload');
   check(await inPage(page, () => Module.FS.analyzePath('/frostvale/last-session.replay').exists),
         'and finds the last session kept in its working folder');
+  const restored = await inPage(page, () => Module.FS.analyzePath('/persist/highscr.qwe.damaged').exists &&
+                                            Array.from(Module.FS.readFile('/persist/highscr.qwe.damaged')));
+  check(restored && Buffer.from(restored).equals(Buffer.from(damaged)),
+        'and the damaged table\'s copy came back from IndexedDB, byte for byte');
   await press(page, 'F2');
   check(await waitUntil(10, async () => same(await grab(page, R.highList), entered)),
         'after the reload, F2 shows the table with "Zoë"');

@@ -6,8 +6,9 @@
 # highscr.qwe beside frostvale.exe, OK and Esc end with status 0; a second start with no sound
 # device plays silent, says once why, and shows the saved table on F2; a sound library cut short
 # shows its boxes on black and ends with status 1 and the reason. Then, without a display,
-# a replay types "Zoë" into the table (Windows-1252 on disk), a damaged table is read as none
-# and kept, and a game without dat\ says so, as on Linux.
+# a replay types "Zoë雪" into the table ("Zoë" in Windows-1252 on disk: 雪 is refused as it is
+# typed), a damaged table is read as none and left as it was, and its bytes are kept as
+# highscr.qwe.damaged by the next save, and a game without dat\ says so, as on Linux.
 #   wine_session_test.sh <path to frostvale-VERSION-win64.zip>
 # Needs WINEPREFIX (a prepared prefix); FROST_E2E_KEEP=1 keeps the folder with the screenshots.
 set -euo pipefail
@@ -195,18 +196,18 @@ else
   echo "skipped: this machine makes no read-only folder (a private mount needs privileges)"
 fi
 
-# --- "Zoë" through a replay's text: Windows-1252 on disk ------------------------------------
+# --- "Zoë雪" through a replay's text: "Zoë" in Windows-1252 on disk ---------------------------
 unset DISPLAY
 replays="$workdir/replays"
 mkdir -p "$replays"
 ln -s "$folder/dat" "$replays/dat"
-sed 's/^at 17500 text Eve$/at 17500 text Zoë/' "$e2e/../replay/fixtures/game_to_the_top.replay" >"$replays/zoe.replay"
+sed 's/^at 17500 text Eve$/at 17500 text Zoë雪/' "$e2e/../replay/fixtures/game_to_the_top.replay" >"$replays/zoe.replay"
 (cd "$replays" && wine "$exe" --replay zoe.replay >zoe.dump 2>zoe.err) || fail "the Zoë replay failed: $(cat "$replays/zoe.err")"
 rank1="$(sed -n 19p "$replays/highscr.qwe" | LC_ALL=C tr -d '\r')"
 LC_ALL=C
 [[ "$rank1" == *" P Zo"$'\xeb' ]] || fail "rank 1 is not \"Zoë\" in Windows-1252: $(od -c <<<"$rank1" | head -2)"
 unset LC_ALL
-echo "a replay's \"Zoë\" is stored as Windows-1252"
+echo "a replay's \"Zoë雪\" is stored as \"Zoë\" in Windows-1252"
 (cd "$replays" && wine "$exe" --replay "$workdir/first-session.replay" >session.dump 2>session.err) ||
   fail "the recorded session does not replay: $(cat "$replays/session.err")"
 grep -q 'P Eve' "$replays/session.dump" || fail "the recorded session does not replay to Eve's entry"
@@ -217,8 +218,12 @@ printf 'not a table\r\n' >"$replays/highscr.qwe"
 printf 'seed 1\nat 100 key F2\nat 200 dump\n' >"$replays/f2.replay"
 (cd "$replays" && wine "$exe" --replay f2.replay >f2.dump 2>f2.err) || fail "the replay on a damaged table failed"
 [ "$(cat "$replays/highscr.qwe")" = "$(printf 'not a table\r\n')" ] || fail "the damaged table was changed"
+cp "$replays/highscr.qwe" "$replays/damaged"
+(cd "$replays" && wine "$exe" --replay zoe.replay >/dev/null 2>keep.err) || fail "the save over a damaged table failed"
+cmp -s "$replays/damaged" "$replays/highscr.qwe.damaged" || fail "the damaged table's bytes were not kept"
+grep -q 'kept in highscr\.qwe\.damaged' "$replays/keep.err" || fail "the kept copy was not reported: $(cat "$replays/keep.err")"
 rm "$replays/dat"
 (cd "$replays" && wine "$exe" --replay f2.replay >nodat.dump 2>nodat.err) || fail "the replay without dat\\ failed"
 grep -q 'message "SFX-error\. Reinstall!"' "$replays/nodat.dump" || fail "without dat\\ the game did not say so"
-echo "a damaged table is kept; without dat\\ the game says \"SFX-error. Reinstall!\""
+echo "a damaged table is read as none and its bytes kept by the next save; without dat\\ the game says \"SFX-error. Reinstall!\""
 echo "wine session: passed"
