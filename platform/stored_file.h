@@ -21,4 +21,11 @@ std::optional<std::string> read_stored_file(const std::string& path, std::size_t
 // and temp_path is gone. Paths are UTF-8.
 void replace_file(const std::string& path, const std::string& temp_path, std::string_view bytes);
 
+// Proves, before the bytes exist, that replace_file could store them at path later: creates
+// temp_path as replace_file does and removes it again. Path itself is never opened, so a file
+// already there keeps its bytes; a name replace_file could not rename over (a folder, and on
+// Windows a read-only file) fails here too. Throws std::system_error naming the step that
+// failed. Paths are UTF-8.
+void check_replaceable(const std::string& path, const std::string& temp_path);
+
 }  // namespace frost
