@@ -56,6 +56,11 @@ refused "--record below a file" --record "Cannot (remove the old|create)" -- --r
 refused "--record naming a folder" --record "Cannot replace" -- --record "$scratch"
 refused "--record whose temporary name is a folder" --record "Cannot remove the old" \
   -- --record "$scratch/taken.replay"
+if [[ -n ${FROSTVALE_EMULATOR:-} ]]; then  # Windows renames over no read-only file
+  printf 'kept\n' >"$scratch/read-only.replay"
+  chmod a-w "$scratch/read-only.replay"
+  refused "--record over a read-only file" --record "Cannot replace" -- --record "$scratch/read-only.replay"
+fi
 expect "--record and --dump-on-exit naming one file" 2 '^$' \
   "^frostvale: --record and --dump-on-exit both name .*same\.replay" \
   -- --record "$scratch/same.replay" --dump-on-exit "$scratch/./same.replay"
