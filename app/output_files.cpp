@@ -18,10 +18,10 @@ std::string temp_name_of(const std::string& path) { return path + ".part"; }
 
 void prepare(std::optional<std::string>& file, const char* option) {
   if (!file) return;
-  *file = utf8_from_path(std::filesystem::absolute(path_from_utf8(*file)));
   try {
+    *file = utf8_from_path(std::filesystem::absolute(path_from_utf8(*file)));
     check_replaceable(*file, temp_name_of(*file));
-  } catch (const std::system_error& e) {
+  } catch (const std::system_error& e) {  // std::filesystem::filesystem_error too
     throw OutputFileError{std::string(option) + " " + *file + " cannot be written: " + e.what()};
   }
 }
