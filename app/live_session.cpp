@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/output_files.h"
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
@@ -19,8 +19,6 @@
 #include "platform/sdl/page_hidden.h"
 #include "platform/sdl/program_end.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/stored_file.h"
-#include "platform/system_places.h"
 #include "replay/session_recorder.h"
 #include "replay/state_dump.h"
 
@@ -35,30 +33,12 @@ std::uint32_t seed_from_clock() {
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-// A name given on the command line means the folder it was given in, not the game's.
-std::string absolute_path(const std::string& name) {
-  return utf8_from_path(std::filesystem::absolute(path_from_utf8(name)));
-}
-
-// Written whole or not at all; a failure is told, and the game's end is not held up by it.
-bool keep_file(const std::string& path, const std::string& bytes, const char* what) {
-  try {
-    replace_file(path, path + ".part", bytes);
-    return true;
-  } catch (const std::exception& e) {
-    std::cerr << "frostvale: cannot keep " << what << " in " << path << ": " << e.what() << '\n';
-    return false;
-  }
-}
-
 }  // namespace
 
 int play_live(const CommandLine& line) {
   try {
-    const std::optional<std::string> record_file =
-        line.record_file ? std::optional<std::string>(absolute_path(*line.record_file)) : std::nullopt;
-    const std::optional<std::string> dump_file =
-        line.dump_on_exit ? std::optional<std::string>(absolute_path(*line.dump_on_exit)) : std::nullopt;
+    const std::optional<std::string>& record_file = line.record_file;
+    const std::optional<std::string>& dump_file = line.dump_on_exit;
     enter_working_folder();
 
     SteadyClock real_clock;
@@ -87,15 +67,16 @@ int play_live(const CommandLine& line) {
     // A pad's Start starts a game from the intro and pauses one in play.
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
     // A page hidden may be closed without ending the loop: the session so far is kept then.
-    set_page_hidden_handler([&] { keep_file(record_file.value_or(kLastSession), recorder.text(), "the session"); });
+    set_page_hidden_handler([&] { keep_output_file(record_file.value_or(kLastSession), recorder.text(), "the session"); });
     app.Run(form);
     set_page_hidden_handler(nullptr);
 
-    const bool kept = keep_file(record_file.value_or(kLastSession), recorder.text(), "the session");
+    const bool kept = keep_output_file(record_file.value_or(kLastSession), recorder.text(), "the session");
+    bool dumped = true;
     if (dump_file) {
       std::ostringstream dump;
       write_state_dump(dump, form, DumpMoment{app.clock().now_ms(), random.draws(), cues, app.shown_messages()});
-      keep_file(*dump_file, dump.str(), "the final dump");
+      dumped = keep_output_file(*dump_file, dump.str(), "the final dump");
     }
     // A data file missing or damaged: its boxes have told the player, the status and one
     // line tell whoever started the game.
@@ -103,8 +84,8 @@ int play_live(const CommandLine& line) {
       announce_program_failure(std::string("frostvale: ") + *app.failure());
       return 1;
     }
-    // Asked for by name, a recording that could not be written is a failure.
-    return (record_file && !kept) ? 1 : 0;
+    // Asked for by name, a recording or a dump that could not be written is a failure.
+    return (record_file && !kept) || !dumped ? 1 : 0;
   } catch (const std::exception& e) {
     set_page_hidden_handler(nullptr);  // it knew the recorder, gone with the try block
     // Nothing to run on without a window: say why instead of crashing.

@@ -6,7 +6,8 @@
 namespace frost {
 
 // Plays until the window closes; the session is kept as a replay (in the command line's
-// record file, else last-session.replay in the working folder). Returns the exit status.
+// record file, else last-session.replay in the working folder). The command line's files are
+// absolute and proved writable by then (prepare_output_files). Returns the exit status.
 int play_live(const CommandLine& line);
 
 }  // namespace frost

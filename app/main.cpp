@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/live_session.h"
 #include "app/main_form.h"
+#include "app/output_files.h"
 #include "app/watch_session.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/system_places.h"
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     line = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const CommandLineError& e) {
     std::cerr << "frostvale: " << e.what << " (try --help)\n";
+    return kUsageError;
+  }
+  try {
+    prepare_output_files(line);
+  } catch (const OutputFileError& e) {
+    std::cerr << "frostvale: " << e.what << '\n';
     return kUsageError;
   }
   switch (line.mode) {

@@ -3,7 +3,6 @@
 #include "app/watch_session.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <iostream>
 #include <sstream>
@@ -11,13 +10,12 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/output_files.h"
 #include "app/watch_pacer.h"
 #include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/stored_file.h"
-#include "platform/system_places.h"
 #include "replay/replay_loop.h"
 #include "replay/replay_runner.h"
 #include "replay/state_dump.h"
@@ -81,11 +79,8 @@ int watch_replay(const CommandLine& line) {
     std::cerr << "frostvale: " << e.what() << '\n';
     return 2;
   }
-  // A name given on the command line means the folder it was given in.
-  const std::optional<std::string> dump_file =
-      line.dump_on_exit
-          ? std::optional<std::string>(utf8_from_path(std::filesystem::absolute(path_from_utf8(*line.dump_on_exit))))
-          : std::nullopt;
+  const std::optional<std::string>& dump_file = line.dump_on_exit;  // absolute and proved writable
+  bool dumped = true;
   try {
     // A recorded session brings the table it started from; it plays on a copy of that.
     std::optional<TableFolder> scratch;
@@ -118,7 +113,7 @@ int watch_replay(const CommandLine& line) {
       if (dump_file) {
         std::ostringstream dump;
         write_state_dump(dump, *form, DumpMoment{clock.now_ms(), random.draws(), cues, app.shown_messages()});
-        replace_file(*dump_file, *dump_file + ".part", dump.str());
+        dumped = keep_output_file(*dump_file, dump.str(), "the final dump");
       }
       // The last picture stays until the viewer is done with it.
       if (!pacer.ended_by_viewer()) {
@@ -132,7 +127,7 @@ int watch_replay(const CommandLine& line) {
         }
       }
     }
-    return 0;
+    return dumped ? 0 : 1;
   } catch (const std::exception& e) {
     show_fatal_error(kTitle, e.what());
     return 1;

@@ -29,4 +29,11 @@ void replace_file(const std::string& path, const std::string& temp_path, std::st
 std::string store_under_new_name(const std::function<std::string(int)>& name_for, const std::string& temp_path,
                                  std::string_view bytes);
 
+// Proves, before the bytes exist, that replace_file could store them at path later: creates
+// temp_path as replace_file does and removes it again. Path itself is never opened, so a file
+// already there keeps its bytes; a name replace_file could not rename over (a folder, and on
+// Windows a read-only file) fails here too. Throws std::system_error naming the step that
+// failed. Paths are UTF-8.
+void check_replaceable(const std::string& path, const std::string& temp_path);
+
 }  // namespace frost

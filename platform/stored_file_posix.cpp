@@ -151,4 +151,14 @@ std::string store_under_new_name(const std::function<std::string(int)>& name_for
   }
 }
 
+void check_replaceable(const std::string& path, const std::string& temp_path) {
+  struct stat info{};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    fail("Cannot replace " + path);
+  }
+  write_temp_file(temp_path, {});
+  if (::unlink(temp_path.c_str()) != 0) fail("Cannot remove " + temp_path);
+}
+
 }  // namespace frost

@@ -127,4 +127,14 @@ std::string store_under_new_name(const std::function<std::string(int)>& name_for
   }
 }
 
+void check_replaceable(const std::string& path, const std::string& temp_path) {
+  // MoveFileExW replaces neither a folder nor a read-only file.
+  const DWORD attributes = GetFileAttributesW(utf16_from_utf8(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    fail("Cannot replace " + path, ERROR_ACCESS_DENIED);
+  const std::wstring temp = utf16_from_utf8(temp_path);
+  write_temp_file(temp, temp_path, {});
+  if (!DeleteFileW(temp.c_str())) fail("Cannot remove " + temp_path);
+}
+
 }  // namespace frost

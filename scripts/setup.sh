@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # setup.sh: installs what is missing on a Debian machine, builds the game, then plays or tests.
-#   bash scripts/setup.sh play   build and start the game
+#   bash scripts/setup.sh play   build the game and its data (no tests) and start it
 #   bash scripts/setup.sh test   build and run every test; then the same suite built with
 #                                AddressSanitizer and UndefinedBehaviorSanitizer, a soak of a
 #                                million random commands and a minute of each fuzzer on it;
@@ -14,6 +14,13 @@
 set -euo pipefail
 
 mode="${1:-play}"
+# The modes above, told before anything is installed or built when the one asked for is none.
+usage() { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "${BASH_SOURCE[0]}"; }
+case "$mode" in
+  play | test | windows | web | serve) ;;
+  help | -h | --help) usage; exit 0 ;;
+  *) { echo "setup.sh: there is no mode \"$mode\""; usage; } >&2; exit 2 ;;
+esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
@@ -31,9 +38,10 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [TARGET...]: the Linux build, whole or only the targets named.
 build() {
   cmake --preset default >/dev/null
-  cmake --build --preset default
+  cmake --build --preset default ${1:+--target "$@"}
 }
 
 # The sanitizer build: the whole suite again, then the long runs side by side: the soak in two
@@ -142,9 +150,10 @@ case "$mode" in
       scripts/web/packages.txt
     ;;
 esac
-if [ "$mode" != windows ]; then
-  timed "the Linux build" build
-fi
+case "$mode" in
+  play) timed "the game's build" build frost_game ;;  # the program and dat/, no tests
+  test) timed "the Linux build" build ;;
+esac
 
 case "$mode" in
   windows)
@@ -164,9 +173,5 @@ case "$mode" in
     timed "the Windows checks under Wine" windows_checks
     timed "the browser build" web_build
     timed "the browser checks in headless Chromium" web_checks
-    ;;
-  *)
-    echo "usage: bash scripts/setup.sh [play|test|windows|web|serve]" >&2
-    exit 2
     ;;
 esac

@@ -10,6 +10,7 @@
 #include "platform/edit.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/support/wait_until.h"
 
 namespace frost {
 namespace {
@@ -62,8 +63,11 @@ class GamepadTest : public ::testing::Test {
     pads.emplace();
     pad.emplace();
     ASSERT_TRUE(pad->plugged()) << SDL_GetError();
-    Pump(*pads, 0);
-    ASSERT_EQ(pads->open_count(), 1) << "the plugged pad should have been opened";
+    // SDL reports the new pad when it gets round to it (later under Wine on a busy machine).
+    ASSERT_TRUE(testing::wait_until([this] {
+      Pump(*pads, 0);
+      return pads->open_count() == 1;
+    })) << "the plugged pad should have been opened";
   }
   void TearDown() override {
     pad.reset();
@@ -148,8 +152,10 @@ TEST_F(GamepadTest, APadPulledOutWhileHeldStopsRepeating) {
   pad->press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(Pump(*pads, 0), std::vector<TKey>{VK_DOWN});
   pad->unplug();
-  Pump(*pads, 0);
-  EXPECT_EQ(pads->open_count(), 0);
+  EXPECT_TRUE(testing::wait_until([this] {
+    Pump(*pads, 0);
+    return pads->open_count() == 0;
+  })) << "the pad pulled out should have been closed";
   EXPECT_TRUE(Pump(*pads, 10000).empty());
 }
 
@@ -159,21 +165,31 @@ TEST(GamepadInTheWindow, TheWaitGivesPadButtonsAsKeyDowns) {
   SdlBackend backend(clock);
   VirtualPad pad;
   ASSERT_TRUE(pad.plugged()) << SDL_GetError();
-  auto next_key = [&](int tries = 30) -> std::optional<TKey> {
-    for (int tried = 0; tried < tries; ++tried) {
-      SDL_JoystickUpdate();
-      const std::optional<Event> e = backend.wait(clock.now_ms() + 50);
-      if (e)
-        if (const auto* key = std::get_if<KeyDownEvent>(&*e)) return key->key;
-    }
-    return std::nullopt;
+  // One turn of the loop's wait, as the program takes it.
+  auto poll_key = [&]() -> std::optional<TKey> {
+    SDL_JoystickUpdate();
+    const std::optional<Event> e = backend.wait(clock.now_ms() + 50);
+    const auto* key = e ? std::get_if<KeyDownEvent>(&*e) : nullptr;
+    return key ? std::optional<TKey>(key->key) : std::nullopt;
+  };
+  auto next_key = [&] {
+    std::optional<TKey> key;
+    testing::wait_until([&] { return (key = poll_key()).has_value(); });
+    return key;
   };
   // SDL reports the new pad when it gets round to it (later under Wine on a busy machine);
   // until it is open, and after, plugging in gives no key.
-  for (int tried = 0; tried < 100 && backend.gamepads().open_count() == 0; ++tried)
-    EXPECT_EQ(next_key(1), std::nullopt) << "plugging in gives no key";
-  EXPECT_EQ(next_key(2), std::nullopt) << "plugging in gives no key";
-  ASSERT_EQ(backend.gamepads().open_count(), 1);
+  std::vector<TKey> while_plugging;
+  const auto note = [&](std::optional<TKey> key) {
+    if (key) while_plugging.push_back(*key);
+  };
+  ASSERT_TRUE(testing::wait_until([&] {
+    note(poll_key());
+    return backend.gamepads().open_count() == 1;
+  })) << "the plugged pad should have been opened";
+  note(poll_key());
+  note(poll_key());
+  EXPECT_TRUE(while_plugging.empty()) << "plugging in gives no key";
   pad.press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(next_key(), std::optional<TKey>{VK_F2});
   pad.release(SDL_CONTROLLER_BUTTON_Y);

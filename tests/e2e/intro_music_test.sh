@@ -20,7 +20,9 @@ out="$(mktemp -d)"
 (cd "$workdir" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" exec "$program") \
   >"$out/log" 2>&1 &
 game=$!
-sleep 4
+# Three seconds of output mixed, however long the start took on a busy machine.
+mixed_enough() { [ "$(stat -c %s "$out/mix.raw" 2>/dev/null || echo 0)" -gt $((3 * 22050 * 4)) ]; }
+wait_until 60 mixed_enough || { echo "no three seconds of audio within 60 s:"; cat "$out/log"; exit 1; }
 # SDL turns SIGTERM into a quit request, as for a desktop close: the program ends cleanly.
 kill -TERM "$game"
 wait "$game" || { echo "the program failed:"; cat "$out/log"; exit 1; }

@@ -11,6 +11,7 @@ build="$2"
 version="$3"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/../e2e/xvfb_display.sh"
+source "$here/../e2e/screen_regions.sh"
 
 out="$(mktemp -d)"
 prefix="$out/prefix"
@@ -37,13 +38,15 @@ printed="$("$prefix/bin/frostvale" --version)"
 [ "$printed" = "frostvale $version" ] || { echo "--version printed \"$printed\""; exit 1; }
 
 start_xvfb 1280 1024
+set_regions 1280 1024
 elsewhere="$out/some folder"
 mkdir -p "$elsewhere"
 export XDG_DATA_HOME="$out/xdg"
 (cd "$elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" exec "$prefix/bin/frostvale") \
   >"$out/log" 2>&1 &
 game=$!
-sleep 2.5
+# Keys reach the game once its form is drawn, however long that takes on a busy machine.
+wait_until 60 intro_drawn "$out/intro.ppm" || { echo "the intro is not shown:"; cat "$out/log"; exit 1; }
 xdotool key F1
 # Down drops each new piece fast; the pieces pile up in the middle until one locks in the
 # top row. Letters and Enter do nothing in a game, so a name is typed now and then until

@@ -38,4 +38,37 @@ expect "a bad line runs nothing" 2 '^$' "^frostvale: $scratch/bad.replay:3: unkn
 # Without dat/ the sound library is missing: still no window, and the dump tells of the message.
 expect "a replay needs no display" 0 'message "SFX-error\. Reinstall!"' '^$' -- --replay "$scratch/good.replay"
 
+# The files a session writes at its end are proved writable before anything is played: each
+# of these ends at once, before the window would open.
+mkdir "$scratch/taken.replay.part"
+refused() {  # refused DESCRIPTION OPTION STEP -- ARGS...: status 2 naming the option and the failed step
+  local what=$1 option=$2 step=$3
+  shift 4
+  expect "$what" 2 '^$' "^frostvale: $option .* cannot be written: $step" -- "$@"
+}
+refused "--record in a folder that is not there" --record "Cannot create .*x\.replay\.part" \
+  -- --record "$scratch/none/x.replay"
+refused "--dump-on-exit in a folder that is not there" --dump-on-exit "Cannot create" \
+  -- --dump-on-exit "$scratch/none/x.dump"
+refused "--watch's --dump-on-exit in a folder that is not there" --dump-on-exit "Cannot create" \
+  -- --watch "$scratch/good.replay" --dump-on-exit "$scratch/none/x.dump"
+refused "--record below a file" --record "Cannot (remove the old|create)" -- --record "$scratch/good.replay/x.replay"
+refused "--record naming a folder" --record "Cannot replace" -- --record "$scratch"
+refused "--record whose temporary name is a folder" --record "Cannot remove the old" \
+  -- --record "$scratch/taken.replay"
+if [[ -n ${FROSTVALE_EMULATOR:-} ]]; then  # Windows renames over no read-only file
+  printf 'kept\n' >"$scratch/read-only.replay"
+  chmod a-w "$scratch/read-only.replay"
+  refused "--record over a read-only file" --record "Cannot replace" -- --record "$scratch/read-only.replay"
+fi
+expect "--record and --dump-on-exit naming one file" 2 '^$' \
+  "^frostvale: --record and --dump-on-exit both name .*same\.replay" \
+  -- --record "$scratch/same.replay" --dump-on-exit "$scratch/./same.replay"
+# The check never touches a file already there: the recording it would replace keeps its bytes.
+printf 'an earlier session\n' >"$scratch/earlier.replay"
+refused "--record over an earlier file, the dump refused" --dump-on-exit "Cannot create" \
+  -- --record "$scratch/earlier.replay" --dump-on-exit "$scratch/none/x.dump"
+[[ $(cat "$scratch/earlier.replay") == "an earlier session" ]] || { echo "FAIL: the check changed the file"; failures=$((failures + 1)); }
+[[ ! -e $scratch/earlier.replay.part && ! -e $scratch/none ]] || { echo "FAIL: the check left files behind"; failures=$((failures + 1)); }
+
 exit $((failures > 0))

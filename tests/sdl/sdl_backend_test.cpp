@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"
+#include "tests/support/wait_until.h"
 
 namespace frost {
 namespace {
@@ -30,11 +31,24 @@ class SdlBackendTest : public ::testing::Test {
     panel->SetColor(clGreen);
   }
 
-  // Events until the queue is quiet, as the loop would take them.
-  std::vector<Event> drain() {
-    std::vector<Event> out;
-    while (auto e = backend.wait(clock.now_ms())) out.push_back(*e);
-    return out;
+  // Events as the loop would take them, until one of kind E has come: SDL reports what
+  // happened to the window when it gets round to it.
+  template <class E>
+  std::optional<E> wait_for() {
+    std::optional<E> found;
+    testing::wait_until([&] {
+      if (const std::optional<Event> e = backend.wait(clock.now_ms() + 10))
+        if (const E* wanted = std::get_if<E>(&*e)) found = *wanted;
+      return found.has_value();
+    });
+    return found;
+  }
+  // Shows the form and takes what showing brings: the activation, and what is queued with it.
+  void start() {
+    app.Start(form);
+    ASSERT_TRUE(wait_for<ActivateEvent>()) << "showing the window activates it";
+    while (backend.wait(clock.now_ms())) {
+    }
   }
   TBitmap window_pixels() { return bitmap_from_surface(SDL_GetWindowSurface(backend.window())); }
 
@@ -46,7 +60,7 @@ class SdlBackendTest : public ::testing::Test {
 };
 
 TEST_F(SdlBackendTest, ShowsABorderlessWindowAtTheFormsSizeWithItsCaption) {
-  app.Start(form);
+  start();
   ASSERT_NE(backend.window(), nullptr);
   EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_BORDERLESS);
   int width = 0, height = 0;
@@ -54,22 +68,16 @@ TEST_F(SdlBackendTest, ShowsABorderlessWindowAtTheFormsSizeWithItsCaption) {
   EXPECT_EQ(width, 320);
   EXPECT_EQ(height, 200);
   EXPECT_STREQ(SDL_GetWindowTitle(backend.window()), "Frostvale");
-  bool activated = false;
-  for (const Event& e : drain()) activated |= std::holds_alternative<ActivateEvent>(e);
-  EXPECT_TRUE(activated) << "showing the window activates it";
   backend.close();
   EXPECT_EQ(backend.window(), nullptr);
 }
 
 TEST_F(SdlBackendTest, MaximizeResizesToTheDisplayAndTellsTheForm) {
-  app.Start(form);
-  drain();
+  start();
   backend.maximize(form);
   SDL_Rect usable{};
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-  std::optional<ResizeEvent> resize;
-  for (const Event& e : drain())
-    if (const auto* r = std::get_if<ResizeEvent>(&e)) resize = *r;
+  const std::optional<ResizeEvent> resize = wait_for<ResizeEvent>();
   ASSERT_TRUE(resize.has_value());
   EXPECT_EQ(resize->width, usable.w);
   EXPECT_EQ(resize->height, usable.h);
@@ -100,8 +108,7 @@ TEST(SdlBackendEarlyWindow, IsOpenAtTheDisplaysSizeAndNamedBeforeTheFormIsShown)
 }
 
 TEST_F(SdlBackendTest, PresentDrawsOnlyWhatChanged) {
-  app.Start(form);
-  drain();
+  start();
   backend.present(form);
   TBitmap shown = window_pixels();
   EXPECT_EQ(shown.Pixel(0, 0), clNavy) << "the first present draws the whole window";
@@ -124,14 +131,15 @@ TEST_F(SdlBackendTest, PresentDrawsOnlyWhatChanged) {
   expose.type = SDL_WINDOWEVENT;
   expose.window.event = SDL_WINDOWEVENT_EXPOSED;
   SDL_PushEvent(&expose);
-  for (const Event& e : drain()) app.Dispatch(e);
+  const std::optional<ExposeEvent> exposed = wait_for<ExposeEvent>();
+  ASSERT_TRUE(exposed.has_value());
+  app.Dispatch(*exposed);
   backend.present(form);
   EXPECT_EQ(window_pixels().Pixel(100, 100), clNavy) << "an exposed window is drawn anew";
 }
 
 TEST_F(SdlBackendTest, WaitHandsOverKeysAndNeverReturnsBeforeTheDeadline) {
-  app.Start(form);
-  drain();
+  start();
   SDL_Event up{};
   up.type = SDL_KEYUP;
   up.key.keysym.sym = SDLK_F1;

@@ -13,6 +13,7 @@
 #include "platform/audio/mixer/mixer_output.h"
 #include "tests/sound/disk_recording.h"
 #include "tests/sound/library_bytes.h"
+#include "tests/support/wait_until.h"
 
 namespace frost {
 namespace {
@@ -82,15 +83,14 @@ class SoundMixer : public ::testing::Test {
       audio.SetSoundLibrary(&library_);
       script(audio);
       wait_until_silent(audio);
-      std::this_thread::sleep_for(60ms);  // the last mixed buffer still has to reach the file
-    }
+    }  // closing the output waits for SDL's audio thread to write the buffer it mixed last
     return read_recording(recording_);
   }
 
+  // SDL's audio thread plays the sounds out at its own pace, slower on a busy machine.
   static void wait_until_silent(TDGCAudio& audio) {
-    const auto give_up = std::chrono::steady_clock::now() + 5s;
     for (int slot = 0; slot < audio.SoundCount(); ++slot)
-      while (audio.Sound(slot).playing() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(5ms);
+      EXPECT_TRUE(wait_until([&] { return !audio.Sound(slot).playing(); })) << "slot " << slot << " plays on";
   }
 
   std::string recording_;
@@ -238,7 +238,6 @@ TEST_F(SoundMixer, RemovedDeviceIsReopenedWithTheLibraryReadAgain) {
     audio.Sound(1).Play();
     EXPECT_TRUE(audio.Sound(1).playing());
     wait_until_silent(audio);
-    std::this_thread::sleep_for(60ms);
   }
   std::filesystem::remove(file);
   // The reopened output wrote a fresh file: only the second Play is in it.

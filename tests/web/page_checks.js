@@ -267,9 +267,14 @@ async function run(browser, url) {
         'F2 shows the high-score panel');
   const table = { title: tableTitle, ok: await grab(page, R.okPanel), list: await grab(page, R.highList) };
   await shot(page, 'table');
-  await sleep(1500);
-  const audio = await inPage(page, () => ({ states: window.__audio.contexts.map((c) => c.state),
-                                             peak: window.__audio.peak, calls: window.__audio.calls }));
+  // Chromium starts the audio context and plays the first buffers when it gets round to it.
+  let audio;
+  await waitUntil(20, async () => {
+    audio = await inPage(page, () => ({ states: window.__audio.contexts.map((c) => c.state),
+                                        peak: window.__audio.peak, calls: window.__audio.calls }));
+    return audio.states.length > 0 && audio.states.every((s) => s === 'running') && audio.calls > 0 &&
+           audio.peak > 0.01;
+  });
   check(audio.states.length > 0 && audio.states.every((s) => s === 'running'),
         `the audio context runs after the first key (${audio.states.join(', ')})`);
   check(audio.calls > 0 && audio.peak > 0.01,
@@ -324,8 +329,8 @@ async function run(browser, url) {
   await press(page, 'p');
   const other = await page.browser().newPage();
   await other.bringToFront();
-  await sleep(300);
-  const visibility = await inPage(page, () => document.visibilityState);
+  let visibility;
+  await waitUntil(10, async () => (visibility = await inPage(page, () => document.visibilityState)) === 'hidden');
   await sleep(3000);
   await page.bringToFront();
   await other.close();
@@ -410,8 +415,9 @@ async function run(browser, url) {
   const let_through = keys.filter((k) => gameKeys.includes(k.code) && !k.prevented).map((k) => k.code);
   await press(page, 'ArrowUp');
   await press(page, 'Space');
-  await sleep(300);
-  const later = (await inPage(page, () => window.__keys)).filter((k) => ['ArrowUp', 'Space'].includes(k.code));
+  let later;
+  await waitUntil(10, async () => (later = (await inPage(page, () => window.__keys))
+    .filter((k) => ['ArrowUp', 'Space'].includes(k.code))).length >= 2);
   check(let_through.length === 0 && later.length === 2 && later.every((k) => k.prevented),
         `every game key's event ends with its default prevented (${let_through.join(', ') || 'none let through'})`);
 
