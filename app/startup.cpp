@@ -7,25 +7,7 @@ namespace frost {
 void TMainForm::FormCreate(TObject*) {
   LoadHighScores();
   random().Seed(services_.clock_seed());
-
-  VisaPoint->SetTop(-40);
-  VisaPoint->SetFontSize(20);
-
-  for (int k = 1; k <= kPieceBlocks; ++k) {
-    FallingPiece[k].image = f[k];
-    f[k]->SetTransparent(true);
-  }
-  for (int n = 1; n <= kBoardCells; ++n) Board[n].image = Image[n];
-
-  for (int row = 0; row < kBoardRows; ++row) {
-    for (int column = 0; column < kBoardColumns; ++column) {
-      TImage* cell = Board[cell_index(row, column)].image;
-      cell->SetPicture(b[1]->Picture());
-      cell->Hide();
-      cell->SetLeft(column * kCellPixels);
-      cell->SetTop(row * kCellPixels);
-    }
-  }
+  LayOutPlayfield();
 }
 
 void TMainForm::FormActivate(TObject*) {

@@ -38,6 +38,11 @@ class ScreensWindow : public GameWindow {
   HighScoreNumberArray HighScoreNumbers{};
   std::int32_t GameOverLevel = 0;
 
+ protected:
+  // The game's handlers and this floor's: the menus, the theme chooser, the table and the
+  // timers that animate them.
+  HandlerTable Handlers();
+
  private:
   // Leaving a game for the intro: the game music off, the intro music back now, so the
   // attract mode's later restart is called off.
