@@ -1,5 +1,6 @@
-// startup.cpp: the window's creation and first activation: binding the board, laying out the
-// grid, then the sound library, the black maximised window and a fresh board.
+// startup.cpp: the window's creation, activation and resize: the table, the seed and the
+// playfield; then the sound library, the black maximised window and a fresh board; then the
+// panels centred. The steps are the floors' own, so a test window takes the same ones.
 #include "app/main_form.h"
 
 namespace frost {
@@ -15,11 +16,10 @@ void TMainForm::FormActivate(TObject*) {
   // attached, and the window closes after telling the player why.
   GuardedSoundStep(&TMainForm::LoadSoundLibrary);
   GuardedSoundStep(&TMainForm::AttachSoundLibrary);
-  SetColor(clBlack);
-  SetWindowState(TWindowState::wsMaximized);
-  NewGame();
-  TimerSpel->SetEnabled(false);
+  ShowFirstBoard();
 }
+
+void TMainForm::FormResize(TObject*) { CentrePanels(); }
 
 void TMainForm::GuardedSoundStep(void (TMainForm::*step)()) {
   try {

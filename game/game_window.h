@@ -107,6 +107,9 @@ class GameWindow : public TForm, public GameModel {
   // The game clock's tick.
   void TimerSpelTimer(TObject* Sender);
 
+  // The window's first activation once its sounds are in: black, maximised, a fresh board
+  // and the game clock stopped.
+  void ShowFirstBoard();
   // A new game, spawning, and the steps of the tick.
   void NewGame();
   void SpawnPiece();  // the tick's first step, when NewPieceNeeded is set

@@ -29,6 +29,8 @@ class ScreensWindow : public GameWindow {
   void TimerCoolTimer(TObject* Sender);
   void TimerStartMusicTimer(TObject* Sender);
 
+  // Every resize: the panels centred in the window, and the intro music cued.
+  void CentrePanels();
   void ToggleMusic();
   void LoadHighScores();
   void GameOver() override;
