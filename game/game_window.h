@@ -6,14 +6,16 @@
 //
 // The names are the window's own, some of them not English: PanelSpel the playfield,
 // PanelFakta the information panel (score, level, next piece), PanelIntro the intro screen,
-// VisaPoint the floating points pop-up, panelbilder the hidden store of piece pictures,
-// imggameback the playfield's background; TimerSpel the game clock, TimerCool the intro's
-// attract mode. Numbered families: Image1 ... Image616 the playfield's cells, f1 ... f5 the
-// falling piece's blocks, b0 ... b11 the piece pictures (b0 the snowball), s1 ... s5 the next
-// piece's preview, Img0 ... Img10 the intro's theme picture and its ten thumbnails,
-// Label12 ... Label21 the high-score table's "Name:" and ranks. Special markers: ImgS
-// (absorbs a strike), ImgC (fills its row), ImgB (500 points), IMGHV and IMGUN (wander
-// sideways, and up and down).
+// HighPanel the high-score screen, VisaPoint the floating points pop-up, panelbilder the
+// hidden store of piece pictures, imggameback the playfield's background, imgcloudbonus the
+// cloud over the preview while a bonus piece falls, Imgsmallblock the preview's block;
+// TimerSpel the game clock, TimerCool the intro's attract mode. Numbered families: Image1 ...
+// Image616 the playfield's cells, f1 ... f5 the falling piece's blocks, b0 ... b11 the piece
+// pictures (b0 the bonus piece's snowball), s1 ... s5 the next piece's preview, Img0 ...
+// Img10 the intro's picture and its ten theme thumbnails, Label12 ... Label21 the table's
+// "Name:" and its ranks. The special markers' pictures: ImgS (a strike on it is absorbed),
+// ImgC (a strike fills its row), ImgB (500 points), IMGHV and IMGUN (they wander sideways,
+// and up and down).
 #pragma once
 
 #include <array>

@@ -17,6 +17,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/surface_conversion.h"
+#include "tests/platform/sdl/font_fixture.h"
 
 namespace frost {
 namespace {
@@ -57,14 +58,8 @@ int count(const TBitmap& shot, const TRect& area, const std::function<bool(TColo
   return n;
 }
 
-class SdlPainter : public ::testing::Test {
+class SdlPainter : public testing::FontFixture {
  protected:
-  static void SetUpTestSuite() { fonts_ = new FontLibrary(); }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
-  }
-
   SdlPainter() {
     form.SetClientSize(200, 150);
     form.SetColor(clNavy);
@@ -104,15 +99,13 @@ class SdlPainter : public ::testing::Test {
   }
   TBitmap shot() { return take_screenshot(form, painter); }
 
-  static FontLibrary* fonts_;
   VirtualClock clock;
   ScriptedEvents events{clock};
   HeadlessHost host;
   TApplication app{clock, events, host};
   TForm form{"Form", app};
-  Painter painter{*fonts_};
+  Painter painter{fonts()};
 };
-FontLibrary* SdlPainter::fonts_ = nullptr;
 
 TEST_F(SdlPainter, TransparentTileShowsTheBackgroundInEveryPureWhitePixel) {
   TPanel* back = panel("Back", &form, {10, 10, 120, 100}, clGreen);
