@@ -1,6 +1,6 @@
-// main_form.h: TMainForm, the game's only window as the program builds it: made from the
-// window description, its components bound by name, its handlers bound through one table,
-// and its own start-up handlers: creation, activation and resize.
+// main_form.h: TMainForm, the game's only window as the program builds it: the window of the
+// rules' floors (built from its description there), the sound library it starts from, and
+// its own start-up handlers: creation, activation and resize.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,6 @@
 #include "platform/application.h"
 
 namespace frost {
-
-struct HandlerTable;
 
 class TMainForm : public ControlWindow {
  public:
@@ -26,8 +24,8 @@ class TMainForm : public ControlWindow {
   void AttachSoundLibrary();
 
  private:
-  HandlerTable handler_table();
-  void bind_components();
+  // Every floor's handlers and the start-up's.
+  HandlerTable Handlers();
   // A sound step of the activation; a failure tells the player and closes the window, and
   // the next step still runs.
   void GuardedSoundStep(void (TMainForm::*step)());
@@ -37,9 +35,6 @@ class TMainForm : public ControlWindow {
   TDGCSoundLib sound_library_;
   std::unique_ptr<TDGCAudio> audio_;
 };
-
-// The one instance, while it exists.
-extern TMainForm* MainForm;
 
 // The window a replay or the game runs on.
 std::unique_ptr<ControlWindow> MakeMainForm(TApplication& app, WindowServices services);

@@ -1,5 +1,6 @@
-// startup.cpp: the window's creation and first activation: binding the board, laying out the
-// grid, then the sound library, the black maximised window and a fresh board.
+// startup.cpp: the window's creation, activation and resize: the table, the seed and the
+// playfield; then the sound library, the black maximised window and a fresh board; then the
+// panels centred. The steps are the floors' own, so a test window takes the same ones.
 #include "app/main_form.h"
 
 namespace frost {
@@ -7,25 +8,7 @@ namespace frost {
 void TMainForm::FormCreate(TObject*) {
   LoadHighScores();
   random().Seed(services_.clock_seed());
-
-  VisaPoint->SetTop(-40);
-  VisaPoint->SetFontSize(20);
-
-  for (int k = 1; k <= kPieceBlocks; ++k) {
-    FallingPiece[k].image = f[k];
-    f[k]->SetTransparent(true);
-  }
-  for (int n = 1; n <= kBoardCells; ++n) Board[n].image = Image[n];
-
-  for (int row = 0; row < kBoardRows; ++row) {
-    for (int column = 0; column < kBoardColumns; ++column) {
-      TImage* cell = Board[cell_index(row, column)].image;
-      cell->SetPicture(b[1]->Picture());
-      cell->Hide();
-      cell->SetLeft(column * kCellPixels);
-      cell->SetTop(row * kCellPixels);
-    }
-  }
+  LayOutPlayfield();
 }
 
 void TMainForm::FormActivate(TObject*) {
@@ -33,11 +16,10 @@ void TMainForm::FormActivate(TObject*) {
   // attached, and the window closes after telling the player why.
   GuardedSoundStep(&TMainForm::LoadSoundLibrary);
   GuardedSoundStep(&TMainForm::AttachSoundLibrary);
-  SetColor(clBlack);
-  SetWindowState(TWindowState::wsMaximized);
-  NewGame();
-  TimerSpel->SetEnabled(false);
+  ShowFirstBoard();
 }
+
+void TMainForm::FormResize(TObject*) { CentrePanels(); }
 
 void TMainForm::GuardedSoundStep(void (TMainForm::*step)()) {
   try {

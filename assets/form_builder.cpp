@@ -26,10 +26,11 @@ TFont make_font(const FontDefinition& f) {
 }
 
 template <class Map>
-auto find_handler(const Map& map, const std::string& name) {
+typename Map::mapped_type find_handler(const HandlerTable& handlers, const Map& map, const std::string& name) {
   const auto it = map.find(name);
-  if (it == map.end()) throw std::logic_error("the window description names an unknown handler " + name);
-  return it->second;
+  if (it != map.end()) return it->second;
+  if (handlers.floors_above_absent) return {};
+  throw std::logic_error("the window description names an unknown handler " + name);
 }
 
 std::string member_handler(const char* pattern, int number) {
@@ -89,13 +90,13 @@ void build_control(TForm& form, const ControlDefinition& d, const std::string& n
     list->SetBorderNone(d.flags & kNoBorder);
   }
 
-  if (d.on_click) c->OnClick = find_handler(handlers.notify, member_handler(d.on_click, number));
+  if (d.on_click) c->OnClick = find_handler(handlers, handlers.notify, member_handler(d.on_click, number));
   if (d.on_mouse_move)
-    c->OnMouseMove = find_handler(handlers.mouse_move, member_handler(d.on_mouse_move, number));
+    c->OnMouseMove = find_handler(handlers, handlers.mouse_move, member_handler(d.on_mouse_move, number));
   if (d.on_key_down) {
     auto* edit = dynamic_cast<TEdit*>(c);
     if (!edit) throw std::logic_error("only edit boxes take a key handler: " + name);
-    edit->OnKeyDown = find_handler(handlers.key, d.on_key_down);
+    edit->OnKeyDown = find_handler(handlers, handlers.key, d.on_key_down);
   }
   if (d.flags & kHidden) c->SetVisible(false);
   if (d.flags & kDisabled) c->SetEnabled(false);
@@ -126,12 +127,12 @@ void build_form(TForm& form, const WindowDefinition& def, const HandlerTable& ha
     TTimer* timer = form.Own<TTimer>(t.name, form.Application().timers());
     timer->SetInterval(t.interval_ms);
     timer->SetEnabled(t.enabled);
-    timer->OnTimer = find_handler(handlers.notify, t.on_timer);
+    timer->OnTimer = find_handler(handlers, handlers.notify, t.on_timer);
   }
-  if (def.on_create) form.OnCreate = find_handler(handlers.notify, def.on_create);
-  if (def.on_activate) form.OnActivate = find_handler(handlers.notify, def.on_activate);
-  if (def.on_resize) form.OnResize = find_handler(handlers.notify, def.on_resize);
-  if (def.on_key_down) form.OnKeyDown = find_handler(handlers.key, def.on_key_down);
+  if (def.on_create) form.OnCreate = find_handler(handlers, handlers.notify, def.on_create);
+  if (def.on_activate) form.OnActivate = find_handler(handlers, handlers.notify, def.on_activate);
+  if (def.on_resize) form.OnResize = find_handler(handlers, handlers.notify, def.on_resize);
+  if (def.on_key_down) form.OnKeyDown = find_handler(handlers, handlers.key, def.on_key_down);
 }
 
 }  // namespace frost

@@ -4,7 +4,60 @@
 # Three checks hold them: scripts/check_floors.sh (a test) refuses an include that reaches up;
 # frost_floor_check links a floor's library whole with only the floors below it, so a call
 # upwards fails the build; frost_forbid_sdl fails the configuration when a library that must
-# not see SDL links it, however indirectly.
+# not see SDL links it, however indirectly; frost_floor_test fails it when a test program of a
+# floor links a library of a floor above its own (frost_floor_library says which floor holds
+# a library).
+
+# A floor's height: the floors of platform/ are 0 (no SDL) and 1 (SDL, sound); a test of the
+# SDL backend may not link the sound's floor either, but neither stands on the other.
+function(frost_floor_height floor out)
+  set(heights platform 0 platform_sdl 1 platform_audio 1 assets 2 game 3 screens 4 control 5 replay 6 app 7)
+  list(FIND heights ${floor} at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no floor is called ${floor}")
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET heights ${at} height)
+  set(${out} ${height} PARENT_SCOPE)
+endfunction()
+
+function(frost_floor_library floor)
+  frost_floor_height(${floor} height)
+  foreach(library IN LISTS ARGN)
+    set_property(GLOBAL PROPERTY FROST_FLOOR_OF_${library} ${floor})
+  endforeach()
+endfunction()
+
+# `target` tests `floor`: it may link that floor's libraries and those below. The floors of
+# platform/ without SDL and the rules' floors must not link SDL either.
+function(frost_floor_test target floor)
+  frost_floor_height(${floor} height)
+  set_property(GLOBAL APPEND PROPERTY FROST_FLOOR_TESTS "${target}=${floor}")
+  if(floor MATCHES "^(platform|game|screens|control)$")
+    frost_forbid_sdl(${target})
+  endif()
+endfunction()
+
+function(frost_check_test_floors)
+  get_property(tests GLOBAL PROPERTY FROST_FLOOR_TESTS)
+  foreach(entry IN LISTS tests)
+    string(REPLACE "=" ";" entry "${entry}")
+    list(GET entry 0 target)
+    list(GET entry 1 floor)
+    frost_floor_height(${floor} height)
+    frost_linked_libraries(${target} linked)
+    foreach(link IN LISTS linked)
+      get_property(link_floor GLOBAL PROPERTY FROST_FLOOR_OF_${link})
+      if(NOT link_floor)
+        continue()
+      endif()
+      frost_floor_height(${link_floor} link_height)
+      if(link_height GREATER height)
+        message(FATAL_ERROR "${target} tests the ${floor} floor, but it links ${link} of the ${link_floor} floor above it")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
 
 # An executable made of every object of `library` and nothing above it: an undefined symbol
 # means the floor calls one above.
@@ -71,5 +124,6 @@ endfunction()
 function(frost_run_deferred_floor_checks)
   get_property(FROST_NO_SDL_LIBRARIES GLOBAL PROPERTY FROST_NO_SDL)
   frost_check_no_sdl()
+  frost_check_test_floors()
 endfunction()
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL frost_run_deferred_floor_checks)

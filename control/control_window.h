@@ -20,6 +20,10 @@ class ControlWindow : public ScreensWindow {
   void EndFastDrop();
   void PauseOrResume();
   void RotatePiece();
+
+ protected:
+  // The screens' handlers and the window's key handler.
+  HandlerTable Handlers();
 };
 
 }  // namespace frost

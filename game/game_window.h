@@ -1,13 +1,28 @@
 // game_window.h: GameWindow, the window as the rules see it: its controls by their names, the
 // values the rules share, and the game's own procedures: a new game, spawning, the game
 // clock's tick, bonus strikes and wandering markers. The screens and the keys build on it a
-// floor higher; the window's construction from its description is the program's.
+// floor higher. The window is built here, from its description, so that the program and the
+// tests of every floor build the same window.
+//
+// The names are the window's own, some of them not English: PanelSpel the playfield,
+// PanelFakta the information panel (score, level, next piece), PanelIntro the intro screen,
+// HighPanel the high-score screen, VisaPoint the floating points pop-up, panelbilder the
+// hidden store of piece pictures, imggameback the playfield's background, imgcloudbonus the
+// cloud over the preview while a bonus piece falls, Imgsmallblock the preview's block;
+// TimerSpel the game clock, TimerCool the intro's attract mode. Numbered families: Image1 ...
+// Image616 the playfield's cells, f1 ... f5 the falling piece's blocks, b0 ... b11 the piece
+// pictures (b0 the bonus piece's snowball), s1 ... s5 the next piece's preview, Img0 ...
+// Img10 the intro's picture and its ten theme thumbnails, Label12 ... Label21 the table's
+// "Name:" and its ranks. The special markers' pictures: ImgS (a strike on it is absorbed),
+// ImgC (a strike fills its row), ImgB (500 points), IMGHV and IMGUN (they wander sideways,
+// and up and down).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "assets/form_builder.h"
 #include "game/board.h"
 #include "game/game_clock_modes.h"
 #include "game/sound_slots.h"
@@ -29,6 +44,15 @@ namespace frost {
 class GameWindow : public TForm, public GameModel {
  public:
   GameWindow(TApplication& app, Random& random) : TForm("MainForm", app), random_(random) {}
+
+  // Makes every control and timer of the window's description, with its pictures, binds the
+  // members below to them by name and the events to `handlers`. Whoever builds the window
+  // calls it once, from its own constructor, with its own Handlers().
+  void BuildFromDescription(const HandlerTable& handlers, const PictureSource& pictures);
+  // Sets the points pop-up's start, binds the 616 cell images and the five block images into
+  // Board and FallingPiece and lays out the grid, every cell hidden with the fir-tree
+  // picture: the rules' part of the window's creation.
+  void LayOutPlayfield();
 
   // The window's own controls; whoever builds the window binds them.
   TImage* Imageback = nullptr;
@@ -85,6 +109,9 @@ class GameWindow : public TForm, public GameModel {
   // The game clock's tick.
   void TimerSpelTimer(TObject* Sender);
 
+  // The window's first activation once its sounds are in: black, maximised, a fresh board
+  // and the game clock stopped.
+  void ShowFirstBoard();
   // A new game, spawning, and the steps of the tick.
   void NewGame();
   void SpawnPiece();  // the tick's first step, when NewPieceNeeded is set
@@ -110,6 +137,16 @@ class GameWindow : public TForm, public GameModel {
   Random& random() { return random_; }
   // The picture control of a special marker: ImgS, ImgC, ImgB, IMGHV or IMGUN.
   TImage* SpecialImage(SpecialKind kind) const;
+
+ protected:
+  // The handlers this floor gives the description: the game clock's tick. Each floor above
+  // adds its own to its base's table.
+  HandlerTable Handlers();
+
+ protected:
+  // Binds the controls to the members by name; a floor above that gives a control more than
+  // its description (the name box's filter) extends it.
+  virtual void BindComponents();
 
  private:
   Random& random_;

@@ -45,4 +45,11 @@ void GameWindow::NewGame() {
   }
 }
 
+void GameWindow::ShowFirstBoard() {
+  SetColor(clBlack);
+  SetWindowState(TWindowState::wsMaximized);
+  NewGame();
+  TimerSpel->SetEnabled(false);
+}
+
 }  // namespace frost

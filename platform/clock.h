@@ -27,6 +27,7 @@ class SteadyClock final : public Clock {
 // Time that moves only when a test moves it.
 class VirtualClock final : public Clock {
  public:
+  explicit VirtualClock(std::int64_t start_ms = 0) : now_ms_(start_ms) {}
   std::int64_t now_ms() const override { return now_ms_; }
   void advance_to(std::int64_t t) {
     if (t > now_ms_) now_ms_ = t;
@@ -34,7 +35,7 @@ class VirtualClock final : public Clock {
   void advance(std::int64_t ms) { now_ms_ += ms; }
 
  private:
-  std::int64_t now_ms_ = 0;
+  std::int64_t now_ms_;
 };
 
 }  // namespace frost

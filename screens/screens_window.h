@@ -29,6 +29,8 @@ class ScreensWindow : public GameWindow {
   void TimerCoolTimer(TObject* Sender);
   void TimerStartMusicTimer(TObject* Sender);
 
+  // Every resize: the panels centred in the window, and the intro music cued.
+  void CentrePanels();
   void ToggleMusic();
   void LoadHighScores();
   void GameOver() override;
@@ -37,6 +39,12 @@ class ScreensWindow : public GameWindow {
   // The high-score table in numbers, beside HighList's lines: see rank_level and rank_points.
   HighScoreNumberArray HighScoreNumbers{};
   std::int32_t GameOverLevel = 0;
+
+ protected:
+  // The game's handlers and this floor's: the menus, the theme chooser, the table and the
+  // timers that animate them.
+  HandlerTable Handlers();
+  void BindComponents() override;
 
  private:
   // Leaving a game for the intro: the game music off, the intro music back now, so the

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/game_harness.h"
+#include "tests/control/control_harness.h"
 
 namespace frost::testing {
 namespace {
 
-using Cues = std::vector<GameHarness::SoundCue>;
+using Cues = std::vector<ControlHarness::SoundCue>;
 
 const Cues kTurnSound{{8, Cue::Restart}};
 
@@ -172,7 +172,7 @@ class Rotation : public ::testing::Test {
     return Piece() != before;
   }
 
-  GameHarness game;
+  ControlHarness game;
 };
 
 int Left(const FallingPieceBlocks& piece, int k) { return piece[k].image->Left(); }

@@ -6,12 +6,12 @@
 
 #include "replay/state_dump.h"
 #include "screens/screen_state.h"
-#include "support/game_harness.h"
+#include "tests/control/control_harness.h"
 
 namespace frost::testing {
 namespace {
 
-std::vector<std::string> dump_lines(const TMainForm& form, const std::vector<CueCall>& cues = {},
+std::vector<std::string> dump_lines(const ControlWindow& form, const std::vector<CueCall>& cues = {},
                                     const std::vector<std::string>& messages = {}) {
   std::ostringstream out;
   write_state_dump(out, form, DumpMoment{1234, 56, cues, messages});
@@ -37,45 +37,45 @@ std::vector<std::string> block_after(const std::vector<std::string>& lines, cons
 
 struct ScreenCase {
   std::string expected;
-  std::function<void(TMainForm&)> set_up;  // from the intro after start-up
+  std::function<void(ControlWindow&)> set_up;  // from the intro after start-up
 };
 
-void game_running(TMainForm& f, int interval) {
+void game_running(ControlWindow& f, int interval) {
   f.PanelIntro->Hide();
   f.TimerSpel->SetInterval(interval);
   f.TimerSpel->SetEnabled(true);
 }
 
-void result_panel(TMainForm& f) {
+void result_panel(ControlWindow& f) {
   f.PanelIntro->Hide();
   f.HighPanel->Show();
 }
 
 TEST(StateDump, TheScreenIsTheRowWhoseFlagsAllMatch) {
   const std::vector<ScreenCase> cases = {
-      {"Intro", [](TMainForm&) {}},
-      {"IntroTable", [](TMainForm& f) { f.HighPanel->Show(); f.FocusControl(f.Buttonok); }},
-      {"other", [](TMainForm& f) { f.HighPanel->Show(); }},  // the table without the OK button's focus
-      {"Playing", [](TMainForm& f) { game_running(f, 350); }},
-      {"Playing", [](TMainForm& f) { game_running(f, 51); }},
-      {"Playing", [](TMainForm& f) { game_running(f, 150); }},
-      {"Paused", [](TMainForm& f) { game_running(f, 350); f.TimerSpel->SetEnabled(false); f.Labelpause->Show(); }},
-      {"other", [](TMainForm& f) { game_running(f, 350); f.TimerSpel->SetEnabled(false); }},
-      {"other", [](TMainForm& f) { game_running(f, 350); f.Labelpause->Show(); }},
-      {"other", [](TMainForm& f) { game_running(f, 1000); }},
+      {"Intro", [](ControlWindow&) {}},
+      {"IntroTable", [](ControlWindow& f) { f.HighPanel->Show(); f.FocusControl(f.Buttonok); }},
+      {"other", [](ControlWindow& f) { f.HighPanel->Show(); }},  // the table without the OK button's focus
+      {"Playing", [](ControlWindow& f) { game_running(f, 350); }},
+      {"Playing", [](ControlWindow& f) { game_running(f, 51); }},
+      {"Playing", [](ControlWindow& f) { game_running(f, 150); }},
+      {"Paused", [](ControlWindow& f) { game_running(f, 350); f.TimerSpel->SetEnabled(false); f.Labelpause->Show(); }},
+      {"other", [](ControlWindow& f) { game_running(f, 350); f.TimerSpel->SetEnabled(false); }},
+      {"other", [](ControlWindow& f) { game_running(f, 350); f.Labelpause->Show(); }},
+      {"other", [](ControlWindow& f) { game_running(f, 1000); }},
       // Esc from a pause leaves the pause caption showing; only a game looks at it.
-      {"Intro", [](TMainForm& f) { f.Labelpause->Show(); }},
-      {"NameEntry", [](TMainForm& f) {
+      {"Intro", [](ControlWindow& f) { f.Labelpause->Show(); }},
+      {"NameEntry", [](ControlWindow& f) {
          result_panel(f);
          f.PanelOK->Hide();
          f.Hightext->SetEnabled(true);
          f.FocusControl(f.Hightext);
        }},
-      {"ResultShown", [](TMainForm& f) { result_panel(f); f.FocusControl(f.Buttonok); }},
-      {"other", [](TMainForm& f) { result_panel(f); f.FocusControl(f.Buttonok); f.TimerSpel->SetInterval(350); }},
+      {"ResultShown", [](ControlWindow& f) { result_panel(f); f.FocusControl(f.Buttonok); }},
+      {"other", [](ControlWindow& f) { result_panel(f); f.FocusControl(f.Buttonok); f.TimerSpel->SetInterval(350); }},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    GameHarness game;
+    ControlHarness game;
     game.start();
     cases[i].set_up(*game);
     EXPECT_EQ(ScreenStateName(CurrentScreen(*game)), cases[i].expected) << "case " << i;
@@ -83,9 +83,9 @@ TEST(StateDump, TheScreenIsTheRowWhoseFlagsAllMatch) {
 }
 
 TEST(StateDump, BoardAndBlocksNameEachPictureByItsPixels) {
-  GameHarness game;
+  ControlHarness game;
   game.start();
-  TMainForm& f = *game;
+  ControlWindow& f = *game;
   const std::vector<std::pair<const TImage*, SpecialKind>> row0 = {
       {f.b[0], skNone}, {f.b[9], skNone}, {f.b[10], skNone}, {f.b[11], skNone}, {f.ImgS, skS},
       {f.ImgC, skC},    {f.ImgB, skB},    {f.IMGHV, skHV},   {f.IMGUN, skUN},   {f.Imgsmallblock, skNone},
@@ -114,9 +114,9 @@ TEST(StateDump, BoardAndBlocksNameEachPictureByItsPixels) {
 }
 
 TEST(StateDump, TextIsQuotedWithItsBytesEscapedAndNamesAreShownAsFileBytes) {
-  GameHarness game;
+  ControlHarness game;
   game.start();
-  TMainForm& f = *game;
+  ControlWindow& f = *game;
   f.HighList->SetItem(0, "Zo\xC3\xAB \"Q\" \\");  // UTF-8 in the list: e with diaeresis
   f.HighScoreNumbers[1] = 4;
   f.HighScoreNumbers[2] = 1234;
@@ -142,7 +142,7 @@ TEST(StateDump, TextIsQuotedWithItsBytesEscapedAndNamesAreShownAsFileBytes) {
 }
 
 TEST(StateDump, TheLayoutStartsWithTimeDrawsAndStateAndListsTheTimersInTheirOrder) {
-  GameHarness game;
+  ControlHarness game;
   game.start();
   const std::vector<std::string> lines = dump_lines(*game);
   ASSERT_GE(lines.size(), 11u);

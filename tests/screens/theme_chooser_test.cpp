@@ -3,15 +3,18 @@
 
 #include <filesystem>
 
-#include "platform/sdl/bitmap_file.h"
-#include "support/game_harness.h"
+#include "tests/screens/screens_harness.h"
 
 namespace frost::testing {
 namespace {
 
-// The theme pictures lie in dat/ of the build folder; tests run there.
-struct ThemeHarness : GameHarness {
-  ThemeHarness() : GameHarness(1280, 1024) { start(); }
+// The theme pictures are put in dat/ of the folder the tests run in, one colour each.
+struct ThemeHarness : ScreensHarness {
+  ThemeHarness() : ScreensHarness(1280, 1024) {
+    for (int n : {2, 5, 6, 7, 8, 9})
+      pictures.put("dat/Intro" + std::to_string(n) + ".bmp", TBitmap(1280, 768, 0x101010 * static_cast<TColor>(n)));
+    start();
+  }
   TPoint intro(int x, int y) {
     const TRect r = form->PanelIntro->ScreenRect();
     return {r.left + x, r.top + y};
@@ -46,12 +49,11 @@ TEST(ThemeChooser, BarePanelHidesImg0AndTheSharedThumbnailAreaIsImg10s) {
 
 TEST(ThemeChooser, Img2PreviewsItsThemePictureInImg0) {
   ThemeHarness game;
-  ASSERT_TRUE(std::filesystem::exists("dat/Intro2.bmp")) << "run from the build folder";
   game->Img[0]->Hide();
   for (int n = 3; n <= 10; ++n) game->Img[n]->Hide();  // uncover Img2's own area
   game.move(game.intro(100, 30));
   EXPECT_TRUE(game->Img[0]->Visible());
-  EXPECT_EQ(game->Img[0]->Picture(), load_bitmap_file("dat/Intro2.bmp"));
+  EXPECT_EQ(game->Img[0]->Picture(), game.pictures.load_file("dat/Intro2.bmp"));
 }
 
 TEST(ThemeChooser, AMissingThemeFileIsReportedAndImg0KeepsItsPicture) {

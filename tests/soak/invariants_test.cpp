@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "support/game_harness.h"
+#include "tests/support/game_harness.h"
 #include "tests/soak/invariants.h"
 
 namespace frost::testing {

@@ -12,23 +12,14 @@
 
 namespace frost::testing {
 
-// The real clock, moved by the fake system below.
-class ManualClock final : public Clock {
- public:
-  std::int64_t now_ms() const override { return now_ms_; }
-  void advance_to(std::int64_t t) {
-    if (t > now_ms_) now_ms_ = t;
-  }
-  void advance(std::int64_t ms) { now_ms_ += ms; }
-
- private:
-  std::int64_t now_ms_ = 5000;  // the machine has been up a while
-};
+// The real clock, moved by the fake system below: a virtual clock whose machine has been up
+// a while.
+inline constexpr std::int64_t kRealClockStartMs = 5000;
 
 // Inputs arriving at real times; a test's handlers move the real clock to play a slow machine.
 class FakeSystem final : public EventSource {
  public:
-  explicit FakeSystem(ManualClock& clock) : clock_(clock) {}
+  explicit FakeSystem(VirtualClock& clock) : clock_(clock) {}
   // In time order; inputs of the same time in the order they were given, also when a handler
   // adds one while the loop runs.
   void arrive(std::int64_t real_ms, const Event& e) {
@@ -54,7 +45,7 @@ class FakeSystem final : public EventSource {
     std::int64_t at;
     Event event;
   };
-  ManualClock& clock_;
+  VirtualClock& clock_;
   std::deque<Input> inputs_;
 };
 

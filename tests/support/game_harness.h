@@ -1,73 +1,17 @@
-// game_harness.h: the whole game in one object for tests: the main window on a virtual clock,
-// a screen that is not there, scripted input and a fixed random seed.
+// game_harness.h: the whole game in one object for tests: the program's own window, its
+// pictures read with SDL's bitmap reader, its sound library from dat/.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "app/main_form.h"
-#include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
 #include "platform/sdl/bitmap_file.h"
-#include "platform/scripted_events.h"
+#include "tests/support/window_harness.h"
 
 namespace frost::testing {
 
-inline constexpr std::uint32_t kTestSeed = 20261220;
-
-class GameHarness {
+class GameHarness : public WindowHarness<TMainForm> {
  public:
   explicit GameHarness(int display_width = 1024, int display_height = 768)
-      : host(display_width, display_height) {
-    app.Title = "Frostvale";
-    app.set_bitmap_reader(&sdl_bitmap_reader());
-    form = std::make_unique<TMainForm>(
-        app, WindowServices{random, [] { return kTestSeed; }, [this] {
-                                auto output = std::make_unique<SilentOutput>();
-                                silent_output = output.get();
-                                return std::unique_ptr<AudioOutput>(std::move(output));
-                              }});
-    form->DGCAudio1->set_cue_observer([this](int slot, Cue cue) { cues.push_back({slot, cue}); });
-  }
-
-  // Shows the window and lets it activate, as the message loop would at start.
-  void start() {
-    app.Start(*form);
-    app.Dispatch(ActivateEvent{});
-  }
-
-  // Lets virtual time pass, firing every timer at the moment it is due.
-  void run_for(std::int64_t ms) {
-    const std::int64_t end = clock.now_ms() + ms;
-    while (true) {
-      const auto next = app.timers().next_due_ms();
-      if (!next || *next > end) break;
-      clock.advance_to(*next);
-      app.FireDueTimers();
-    }
-    clock.advance_to(end);
-  }
-
-  void key(TKey k, TShiftState shift = 0) { app.Dispatch(KeyDownEvent{k, shift}); }
-  void type(const std::string& text) { app.Dispatch(TextInputEvent{text}); }
-
-  TMainForm& operator*() { return *form; }
-  TMainForm* operator->() { return form.get(); }
-
-  VirtualClock clock;
-  ScriptedEvents events{clock};
-  HeadlessHost host;
-  TApplication app{clock, events, host};
-  Random random{kTestSeed};
-  SilentOutput* silent_output = nullptr;  // owned by the player
-  struct SoundCue {
-    int slot;
-    Cue cue;
-    friend bool operator==(const SoundCue&, const SoundCue&) = default;
-  };
-  std::vector<SoundCue> cues;  // every cue since the window was made, in order
-  std::unique_ptr<TMainForm> form;
+      : WindowHarness(display_width, display_height, sdl_bitmap_reader()) {}
 };
 
 }  // namespace frost::testing

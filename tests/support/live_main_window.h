@@ -18,7 +18,7 @@ struct LiveMainWindow {
   explicit LiveMainWindow(std::uint32_t seed)
       : form(with_bitmap_reader(app), WindowServices{random, [seed] { return seed; }, open_silent_output}) {}
 
-  ManualClock real;
+  VirtualClock real{kRealClockStartMs};
   FakeSystem system{real};
   LiveSchedule schedule{real, system};
   HeadlessHost host{1280, 1024};
