@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "app/watch_session.h"
 #include "platform/sdl/bitmap_file.h"
-#include "platform/system_places.h"
+#include "platform/system/system_places.h"
 #include "replay/replay_runner.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/system_places.h"
 
 namespace frost {
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 // stored_file_keeping_none.cpp: files on a disk need nothing more once replaced.
-#include "platform/stored_file_keeping.h"
+#include "platform/system/stored_file_keeping.h"
 
 namespace frost {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/stored_file.h"
+#include "platform/system/stored_file.h"
 
 namespace frost {
 namespace {

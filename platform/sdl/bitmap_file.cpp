@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/data_folder.h"
+#include "platform/system/data_folder.h"
 #include "platform/sdl/late_data.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_handles.h"

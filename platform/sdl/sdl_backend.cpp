@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/display_scale.h"
-#include "platform/edit.h"
-#include "platform/form.h"
+#include "platform/widgets/display_scale.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/form.h"
 #include "platform/sdl/display_area.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/program_end.h"

@@ -8,9 +8,9 @@
 
 #include "app/main_form.h"
 #include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "platform/sdl/bitmap_file.h"
-#include "platform/scripted_events.h"
+#include "platform/headless/scripted_events.h"
 
 namespace frost::testing {
 

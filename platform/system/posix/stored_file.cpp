@@ -1,0 +1,109 @@
+// posix/stored_file.cpp: the stored files with POSIX calls: a non-blocking read of a plain file,
+// and the safe replace: write, fsync, rename, and the folder's fsync so the rename itself
+// survives a power cut.
+#include "platform/system/stored_file.h"
+#include "platform/system/stored_file_keeping.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace frost {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closing can report a failed write-back, so the save asks for its result.
+  int close() { return ::close(std::exchange(fd_, -1)); }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+void write_all(int fd, std::string_view bytes, const std::string& name) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("Cannot write " + name);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void write_temp_file(const std::string& temp_path, std::string_view bytes) {
+  if (::unlink(temp_path.c_str()) != 0 && errno != ENOENT) fail("Cannot remove the old " + temp_path);
+  FileDescriptor temp(::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!temp.valid()) fail("Cannot create " + temp_path);
+  try {
+    write_all(temp.get(), bytes, temp_path);
+    if (::fsync(temp.get()) != 0) fail("Cannot flush " + temp_path);
+    if (temp.close() != 0) fail("Cannot close " + temp_path);
+  } catch (...) {
+    ::unlink(temp_path.c_str());
+    throw;
+  }
+}
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::optional<std::string> read_stored_file(const std::string& path, std::size_t max_line_ends) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) return std::nullopt;
+  struct stat info{};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  std::size_t line_ends = 0;
+  while (line_ends < max_line_ends) {
+    const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    const std::string_view piece(chunk.data(), static_cast<std::size_t>(got));
+    for (const char c : piece) line_ends += c == '\n';
+    bytes += piece;
+  }
+  return bytes;
+}
+
+void replace_file(const std::string& path, const std::string& temp_path, std::string_view bytes) {
+  write_temp_file(temp_path, bytes);
+  if (::rename(temp_path.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp_path.c_str());
+    throw std::system_error(error, std::generic_category(), "Cannot rename " + temp_path + " to " + path);
+  }
+  // A failure here leaves a complete file either way, so it is not worth an error.
+  FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) ::fsync(folder.get());
+  keep_stored_file(path);
+}
+
+}  // namespace frost
