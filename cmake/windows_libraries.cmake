@@ -61,11 +61,11 @@ target_link_libraries(Frost::SDL2 INTERFACE "${FROST_THIRD_PARTY_PREFIX}/lib/lib
 add_library(Frost::SDL2main INTERFACE IMPORTED GLOBAL)
 target_link_libraries(Frost::SDL2main INTERFACE mingw32 "${FROST_THIRD_PARTY_PREFIX}/lib/libSDL2main.a"
   "-Wl,${FROST_THIRD_PARTY_PREFIX}/lib/libSDL2.dll.a")
-# SDL_ttf and SDL_mixer install their headers beside SDL's own.
-add_library(Frost::SDL2_ttf_headers INTERFACE IMPORTED GLOBAL)
-target_include_directories(Frost::SDL2_ttf_headers INTERFACE "${frost_sdl_include}")
-add_library(Frost::SDL2_mixer_headers INTERFACE IMPORTED GLOBAL)
-target_include_directories(Frost::SDL2_mixer_headers INTERFACE "${frost_sdl_include}")
+# SDL_ttf and SDL_mixer as the program uses them: their headers alone, installed beside SDL's own.
+add_library(Frost::SDL2_ttf INTERFACE IMPORTED GLOBAL)
+target_include_directories(Frost::SDL2_ttf INTERFACE "${frost_sdl_include}")
+add_library(Frost::SDL2_mixer INTERFACE IMPORTED GLOBAL)
+target_include_directories(Frost::SDL2_mixer INTERFACE "${frost_sdl_include}")
 
 set(FROST_RUNTIME_DLLS
   "${FROST_THIRD_PARTY_PREFIX}/bin/SDL2.dll"

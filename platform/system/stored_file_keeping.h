@@ -1,6 +1,7 @@
 // stored_file_keeping.h: what a platform does once a stored file has been replaced, so that
-// it outlasts the program: nothing on the desktop, whose files are already on the disk; the
-// browser copies it into storage of its own that outlives the page.
+// it outlasts the program: Linux flushes the folder's entry to the disk; the browser copies
+// the file into storage of its own that outlives the page. (Windows replaces its files with
+// a write-through move of its own, windows/stored_file.cpp.)
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace frost {
@@ -46,5 +47,10 @@ bool folder_accepts_files(const std::filesystem::path& folder);
 // Windows reaching the console the program was started from even though it is a window
 // program. Called once, first thing in main.
 void prepare_standard_output();
+
+// Lets the system drop the pages of the program file's own read-only data that lie wholly
+// inside `bytes`, once the program is done with them: they stay valid, read again from the
+// file should anyone look. Never fails; a system that cannot do it keeps them.
+void release_program_pages(std::span<const unsigned char> bytes);
 
 }  // namespace frost

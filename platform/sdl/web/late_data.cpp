@@ -2,7 +2,10 @@
 // sleep until the page's fetch has written it), rather than failing as for a missing file.
 #include "platform/sdl/late_data.h"
 
+#include <SDL.h>
 #include <emscripten.h>
+
+#include "platform/system/data_folder.h"
 
 namespace frost {
 namespace {
@@ -19,8 +22,10 @@ EM_ASYNC_JS(void, late_file_arrival, (const char* path), {
 
 }  // namespace
 
-void wait_for_late_file(const std::string& path) {
+SDL_RWops* open_data_file(const std::string& path) {
   if (late_file_on_its_way(path.c_str()) != 0) late_file_arrival(path.c_str());
+  SDL_ClearError();
+  return SDL_RWFromFile(data_file(path).c_str(), "rb");
 }
 
 }  // namespace frost

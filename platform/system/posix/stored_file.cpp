@@ -1,6 +1,6 @@
 // posix/stored_file.cpp: the stored files with POSIX calls: a non-blocking read of a plain file,
-// and the safe replace: write, fsync, rename, and the folder's fsync so the rename itself
-// survives a power cut.
+// and the safe replace: write, fsync, rename, then the platform's keeping of the new file
+// (stored_file_keeping.h).
 #include "platform/system/stored_file.h"
 #include "platform/system/stored_file_keeping.h"
 
@@ -62,12 +62,6 @@ void write_temp_file(const std::string& temp_path, std::string_view bytes) {
   }
 }
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 std::optional<std::string> read_stored_file(const std::string& path, std::size_t max_line_ends) {
@@ -100,9 +94,6 @@ void replace_file(const std::string& path, const std::string& temp_path, std::st
     ::unlink(temp_path.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot rename " + temp_path + " to " + path);
   }
-  // A failure here leaves a complete file either way, so it is not worth an error.
-  FileDescriptor folder(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
   keep_stored_file(path);
 }
 

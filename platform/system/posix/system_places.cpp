@@ -1,9 +1,12 @@
-// posix/system_places.cpp: the program's place and its user's on Linux.
+// posix/system_places.cpp: the program's place and its user's on Linux (and in the browser's
+// emulation of it).
 #include "platform/system/system_places.h"
 
 #include <pwd.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -40,5 +43,18 @@ bool folder_accepts_files(const std::filesystem::path& folder) {
 }
 
 void prepare_standard_output() {}
+
+// Only pages wholly inside the data are given back, never one it shares with other data. The
+// browser's memory is one block the page never gives back: its madvise takes the advice and
+// ignores it.
+void release_program_pages(std::span<const unsigned char> bytes) {
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page <= 0) return;
+  const auto size = static_cast<std::uintptr_t>(page);
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (begin + size - 1) / size * size;
+  const std::uintptr_t last = (begin + bytes.size()) / size * size;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 }  // namespace frost

@@ -72,4 +72,7 @@ void prepare_standard_output() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+// Windows drops the unused pages of a program file's image on its own, when memory is short.
+void release_program_pages(std::span<const unsigned char>) {}
+
 }  // namespace frost
