@@ -25,7 +25,7 @@ const std::string kUsage =
                 "       frostvale --version | --help\n"
                 "\n"
                 "With no option, plays the game in its window and keeps the session as\n") +
-    (kPlaysInProgramFolder ? kProgramFolderPlace : kUserFolderPlace) +
+    (plays_in_program_folder() ? kProgramFolderPlace : kUserFolderPlace) +
     "\n"
     "  --record FILE        plays as usual and keeps the session in FILE instead\n"
     "  --replay FILE        runs the replay FILE with no display and no sound, on virtual\n"

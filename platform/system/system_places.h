@@ -13,11 +13,7 @@ namespace frost {
 
 // On Windows a game keeps its table in the folder it was unpacked to, as players expect; an
 // installed Linux game keeps program and data in system folders and plays in the user's own.
-#if defined(_WIN32)
-inline constexpr bool kPlaysInProgramFolder = true;
-#else
-inline constexpr bool kPlaysInProgramFolder = false;
-#endif
+bool plays_in_program_folder();
 
 // The running program's file, or nothing when the system cannot tell.
 std::optional<std::filesystem::path> running_program();

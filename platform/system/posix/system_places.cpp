@@ -19,6 +19,8 @@ std::optional<std::filesystem::path> running_program() {
   return program;
 }
 
+bool plays_in_program_folder() { return false; }
+
 int process_id() { return static_cast<int>(::getpid()); }
 
 std::optional<std::string> environment_variable(const std::string& name) {

@@ -16,6 +16,8 @@
 
 namespace frost {
 
+bool plays_in_program_folder() { return true; }
+
 std::optional<std::filesystem::path> running_program() {
   std::vector<wchar_t> name(MAX_PATH);
   for (;;) {
