@@ -1,23 +1,31 @@
 // command_line.cpp: the options, each once, in any order.
 #include "app/command_line.h"
 
+#include "platform/system/system_places.h"
+
 namespace frost {
 
-const char* const kUsage =
-    "Usage: frostvale [--record FILE] [--dump-on-exit FILE]\n"
-    "       frostvale --replay FILE | --watch FILE [--dump-on-exit FILE]\n"
-    "       frostvale --version | --help\n"
-    "\n"
-    "With no option, plays the game in its window and keeps the session as\n"
-#if defined(_WIN32)
+namespace {
+
+// Where the working folder is, as each system's players expect it (system_places.h).
+const char* const kProgramFolderPlace =
     "last-session.replay in the working folder: the program's own folder, beside\n"
     "frostvale.exe, where its high-score table is kept too; where that folder takes no\n"
-    "files, %LOCALAPPDATA%\\Frostvale.\n"
-#else
+    "files, %LOCALAPPDATA%\\Frostvale.\n";
+const char* const kUserFolderPlace =
     "last-session.replay in the working folder. An installed game plays in a folder of the\n"
     "user's own, $XDG_DATA_HOME/frostvale (~/.local/share/frostvale), and keeps its\n"
-    "high-score table there.\n"
-#endif
+    "high-score table there.\n";
+
+}  // namespace
+
+const std::string kUsage =
+    std::string("Usage: frostvale [--record FILE] [--dump-on-exit FILE]\n"
+                "       frostvale --replay FILE | --watch FILE [--dump-on-exit FILE]\n"
+                "       frostvale --version | --help\n"
+                "\n"
+                "With no option, plays the game in its window and keeps the session as\n") +
+    (plays_in_program_folder() ? kProgramFolderPlace : kUserFolderPlace) +
     "\n"
     "  --record FILE        plays as usual and keeps the session in FILE instead\n"
     "  --replay FILE        runs the replay FILE with no display and no sound, on virtual\n"

@@ -23,6 +23,6 @@ struct CommandLineError {
 // Throws CommandLineError naming what is wrong.
 CommandLine parse_command_line(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+extern const std::string kUsage;
 
 }  // namespace frost

@@ -11,7 +11,7 @@
 #include "app/output_files.h"
 #include "app/watch_session.h"
 #include "platform/sdl/bitmap_file.h"
-#include "platform/system_places.h"
+#include "platform/system/system_places.h"
 #include "replay/replay_runner.h"
 
 namespace {

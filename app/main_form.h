@@ -7,7 +7,7 @@
 
 #include "control/control_window.h"
 #include "game/window_services.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 
 namespace frost {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/stored_file.h"
-#include "platform/system_places.h"
+#include "platform/system/stored_file.h"
+#include "platform/system/system_places.h"
 
 namespace frost {
 namespace {

@@ -2,7 +2,7 @@
 #include "app/main_form.h"
 
 #include "platform/audio/audio_error.h"
-#include "platform/data_folder.h"
+#include "platform/system/data_folder.h"
 
 namespace frost {
 

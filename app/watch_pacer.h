@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/widgets/clock.h"
+#include "platform/widgets/event_source.h"
 #include "replay/replay_schedule.h"
 
 namespace frost {

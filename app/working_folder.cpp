@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/system_places.h"
 
 namespace frost {
 namespace fs = std::filesystem;
@@ -41,7 +41,7 @@ std::optional<fs::path> installed_data_folder(const fs::path& program) {
 }
 
 fs::path per_user_folder(const EnvironmentLookup& environment) {
-  if constexpr (kPlaysInProgramFolder) {
+  if (plays_in_program_folder()) {
     const auto local = environment("LOCALAPPDATA");
     if (!local || local->empty() || !path_from_utf8(*local).is_absolute())
       throw std::runtime_error("no LOCALAPPDATA folder to keep the high-score table in");
@@ -86,7 +86,7 @@ std::optional<PlaceBesideProgram> place_beside_program(const fs::path& program_f
 void enter_working_folder() {
   const std::optional<fs::path> program = running_program();
   if (!program) return;  // no way to tell where we are installed: stay in the folder we were given
-  if constexpr (kPlaysInProgramFolder) {
+  if (plays_in_program_folder()) {
     const fs::path folder = program->parent_path();
     const auto place =
         place_beside_program(folder, folder_accepts_files(folder), [] { return per_user_folder(process_environment()); });

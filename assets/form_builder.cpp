@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/timer.h"
 
 namespace frost {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "assets/window_definition.h"
-#include "platform/bitmap.h"
-#include "platform/form.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/form.h"
 
 namespace frost {
 

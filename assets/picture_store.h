@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/bitmap_reader.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/bitmap_reader.h"
 
 namespace frost {
 

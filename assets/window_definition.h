@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/color.h"
-#include "platform/font.h"
+#include "platform/widgets/color.h"
+#include "platform/widgets/font.h"
 
 namespace frost {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/scripted_events.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/headless/scripted_events.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_handles.h"
 

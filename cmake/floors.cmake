@@ -1,6 +1,6 @@
 # The floors of the code, each standing only on those below it:
-#   platform/ widgets -> platform/sdl, platform/audio -> assets/ -> game/ -> screens/ ->
-#   control/ -> replay/ -> app/
+#   platform/system -> platform/widgets -> platform/sdl, platform/audio, platform/headless ->
+#   assets/ -> game/ -> screens/ -> control/ -> replay/ -> app/
 # Three checks hold them: scripts/check_floors.sh (a test) refuses an include that reaches up;
 # frost_floor_check links a floor's library whole with only the floors below it, so a call
 # upwards fails the build; frost_forbid_sdl fails the configuration when a library that must

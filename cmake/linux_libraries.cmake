@@ -10,10 +10,12 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 add_library(Frost::SDL2 INTERFACE IMPORTED GLOBAL)
 target_link_libraries(Frost::SDL2 INTERFACE PkgConfig::SDL2)
 add_library(Frost::SDL2main INTERFACE IMPORTED GLOBAL)
-add_library(Frost::SDL2_ttf_headers INTERFACE IMPORTED GLOBAL)
-target_include_directories(Frost::SDL2_ttf_headers INTERFACE
+# Frost::SDL2_ttf and Frost::SDL2_mixer: the libraries as the program uses them, their headers
+# alone here.
+add_library(Frost::SDL2_ttf INTERFACE IMPORTED GLOBAL)
+target_include_directories(Frost::SDL2_ttf INTERFACE
   "$<TARGET_PROPERTY:PkgConfig::SDL2_TTF,INTERFACE_INCLUDE_DIRECTORIES>")
-add_library(Frost::SDL2_mixer_headers INTERFACE IMPORTED GLOBAL)
-target_include_directories(Frost::SDL2_mixer_headers INTERFACE
+add_library(Frost::SDL2_mixer INTERFACE IMPORTED GLOBAL)
+target_include_directories(Frost::SDL2_mixer INTERFACE
   "$<TARGET_PROPERTY:PkgConfig::SDL2_MIXER,INTERFACE_INCLUDE_DIRECTORIES>")
 set(FROST_RUNTIME_DLLS "")

@@ -91,26 +91,3 @@ add_custom_command(
   COMMENT "Packing frostvale-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")
-
-# The start-up floors the page's figures are measured against (bench/web/page_figures.js):
-# SDL2 alone, linked with the page's own flags (minimal_page), and the same program carrying
-# the game's preloaded data (minimal_page_data): what the bytes the game must have before its
-# first paint cost on their own.
-foreach(frost_minimal IN ITEMS minimal_page minimal_page_data)
-  add_executable(${frost_minimal} "${PROJECT_SOURCE_DIR}/bench/web/minimal_page.cpp")
-  target_link_libraries(${frost_minimal} PRIVATE PkgConfig::SDL2)
-  target_link_options(${frost_minimal} PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=web)
-  set(frost_minimal_script "${frost_minimal}.js")
-  configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BINARY_DIR}/${frost_minimal}.html" @ONLY)
-endforeach()
-target_link_options(minimal_page_data PRIVATE ${frost_preloaded})
-add_dependencies(minimal_page_data frost_sound_files frost_web_fonts)
-# What Chromium itself costs a page that plays sound, or that listens for gamepads, on an idle
-# page: the floors the intro's CPU figure is read against.
-configure_file("${PROJECT_SOURCE_DIR}/bench/web/floor_page.html" "${PROJECT_BINARY_DIR}/floor_page.html" COPYONLY)
-
-# The loop's riskiest path (a message box from a catch block, sleeping) under the page's own
-# flags, run in Node.js by tests/web/check_web.sh.
-add_executable(modal_in_catch "${PROJECT_SOURCE_DIR}/tests/web/modal_in_catch.cpp")
-target_link_libraries(modal_in_catch PRIVATE frost_widgets frost_headless)
-target_link_options(modal_in_catch PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=node -sEXIT_RUNTIME=1)

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/game_clock_modes.h"
-#include "platform/bitmap.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 namespace frost {
 

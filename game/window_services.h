@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/audio/dgc_audio.h"
-#include "platform/random.h"
+#include "platform/widgets/random.h"
 
 namespace frost {
 

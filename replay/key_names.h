@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keys.h"
+#include "platform/widgets/keys.h"
 
 namespace frost {
 

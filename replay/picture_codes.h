@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/widgets/bitmap.h"
 
 namespace frost {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
 
 namespace frost {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/system_places.h"
+#include "platform/system/system_places.h"
 #include "replay/key_names.h"
 #include "replay/replay_script.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "replay/replay_script.h"
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/widgets/clock.h"
+#include "platform/widgets/event_source.h"
 
 namespace frost {
 

@@ -13,7 +13,7 @@
 #include "replay/replay_schedule.h"
 #include "replay/replay_script.h"
 #include "replay/state_dump.h"
-#include "platform/headless_host.h"
+#include "platform/headless/headless_host.h"
 
 namespace frost {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/events.h"
-#include "platform/form.h"
+#include "platform/widgets/events.h"
+#include "platform/widgets/form.h"
 #include "replay/replay_script.h"
 #include "replay/replay_writer.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <system_error>
 
-#include "platform/data_folder.h"
+#include "platform/system/data_folder.h"
 #include "screens/high_score_file.h"
 #include "screens/windows_1252.h"
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/stored_file.h"
+#include "platform/system/stored_file.h"
 
 namespace frost {
 namespace {

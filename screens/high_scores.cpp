@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window_host.h"
+#include "platform/widgets/window_host.h"
 #include "screens/high_score_file.h"
 #include "screens/screens_window.h"
 #include "screens/windows_1252.h"

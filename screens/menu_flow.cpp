@@ -2,7 +2,7 @@
 // that animate them. The screen is never stored anywhere: which panels show, the game clock's
 // state and the focus together say where the player is, and other handlers read them so.
 #include "platform/audio/audio_error.h"
-#include "platform/data_folder.h"
+#include "platform/system/data_folder.h"
 #include "screens/screens_window.h"
 
 namespace frost {

@@ -12,10 +12,10 @@
 //   node bench/web/page_figures.js BUILD_WEB_FOLDER [RUNS] [SECONDS]
 // bench/web/page_figures.sh runs it beside the desktop build's own idle-intro figure.
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require(path.join(__dirname, '..', '..', 'tests', 'web', 'node_modules', 'puppeteer-core'));
+const { startServer } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const runs = Number(process.argv[3] || 5);
@@ -56,22 +56,6 @@ function watchFirstFrame(kind) {
     });
     return node;
   };
-}
-
-async function startServer() {
-  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  process.on('exit', () => server.kill());
-  const address = await new Promise((resolve, reject) => {
-    let text = '';
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on('exit', () => reject(new Error('the server stopped')));
-  });
-  return address;
 }
 
 // Not page.evaluate, which puppeteer runs as a user gesture.
@@ -161,7 +145,7 @@ async function cpuShare(browser, s) {
 }
 
 async function main() {
-  const address = await startServer();
+  const { address } = await startServer(folder);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: 'new',

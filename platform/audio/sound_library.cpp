@@ -10,8 +10,8 @@
 #include <limits>
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/system_places.h"
 
 namespace frost {
 

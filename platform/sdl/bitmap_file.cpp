@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include "platform/data_folder.h"
 #include "platform/sdl/late_data.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_handles.h"
@@ -32,9 +31,7 @@ TBitmap decode_bitmap(std::span<const unsigned char> bytes) {
 }
 
 TBitmap load_bitmap_file(const std::string& path) {
-  wait_for_late_file(path);
-  SDL_ClearError();
-  SDL_RWops* stream = SDL_RWFromFile(data_file(path).c_str(), "rb");  // UTF-8, as SDL takes it
+  SDL_RWops* stream = open_data_file(path);
   if (stream == nullptr) throw BitmapError(sdl_reason("cannot open file \"" + path + "\""));
   return to_bitmap(SDL_LoadBMP_RW(stream, 1), "\"" + path + "\"");
 }

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/bitmap_reader.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/bitmap_reader.h"
 
 namespace frost {
 

@@ -3,7 +3,7 @@
 // window.
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/widgets/geometry.h"
 
 namespace frost {
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/events.h"
+#include "platform/widgets/events.h"
 
 namespace frost {
 

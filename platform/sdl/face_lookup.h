@@ -1,6 +1,6 @@
 // face_lookup.h: the font files that stand in for a font name and style, best first. Linux asks
-// fontconfig (with the program's own alias rules); Windows has no fontconfig and takes the
-// same faces from the files shipped beside the program.
+// fontconfig (with the program's own alias rules); Windows and the browser have no fontconfig
+// and take the same faces from the files shipped with the program (shipped_fonts.h).
 #pragma once
 
 #include <cstdint>

@@ -11,8 +11,8 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/font.h"
-#include "platform/geometry.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/geometry.h"
 #include "platform/sdl/face_lookup.h"
 #include "platform/sdl/sdl_handles.h"
 

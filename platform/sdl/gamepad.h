@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/keys.h"
+#include "platform/widgets/keys.h"
 
 namespace frost {
 

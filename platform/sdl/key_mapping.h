@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/keys.h"
+#include "platform/widgets/keys.h"
 
 namespace frost {
 

@@ -4,14 +4,8 @@
 
 namespace frost {
 
-#if defined(_WIN32)
-inline constexpr const char* kSdlLibraryName = "SDL2.dll";
-inline constexpr const char* kTtfLibraryName = "SDL2_ttf.dll";
-inline constexpr const char* kMixerLibraryName = "SDL2_mixer.dll";
-#else
-inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";
-inline constexpr const char* kTtfLibraryName = "libSDL2_ttf-2.0.so.0";
-inline constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
-#endif
+extern const char* const kSdlLibraryName;
+extern const char* const kTtfLibraryName;
+extern const char* const kMixerLibraryName;
 
 }  // namespace frost

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/panel.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_box.h"
+#include "platform/widgets/panel.h"
 #include "platform/sdl/surface_drawing.h"
 
 namespace frost {

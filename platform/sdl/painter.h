@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_renderer.h"

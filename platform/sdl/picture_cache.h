@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/image.h"
+#include "platform/widgets/image.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace frost {

@@ -1,8 +1,8 @@
 // pointer_cursor.h: which mouse pointer the window shows at a point of its client area.
 #pragma once
 
-#include "platform/control.h"
-#include "platform/form.h"
+#include "platform/widgets/control.h"
+#include "platform/widgets/form.h"
 
 namespace frost {
 

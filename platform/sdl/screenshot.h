@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/bitmap.h"
-#include "platform/form.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/form.h"
 #include "platform/sdl/painter.h"
 
 namespace frost {

@@ -1,21 +1,20 @@
 // sdl_backend.cpp: window, dirty-rectangle presents, cursor and the wait on SDL's queue.
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/x11_error_guard.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/display_scale.h"
-#include "platform/edit.h"
-#include "platform/form.h"
+#include "platform/widgets/display_scale.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/form.h"
 #include "platform/sdl/display_area.h"
 #include "platform/sdl/pointer_cursor.h"
-#include "platform/sdl/program_end.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"
 #include "platform/sdl/video_start.h"
+#include "platform/sdl/window_system.h"
 
 namespace frost {
 namespace {
@@ -25,15 +24,7 @@ constexpr int kIconSize = 32;
 }  // namespace
 
 SdlBackend::VideoSubsystem::VideoSubsystem() {
-  // Without this SDL backs the window surface with an OpenGL texture and presents the whole
-  // window on every update; the plain X11 framebuffer pushes only the rectangles we name.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The platform lets the click that activates a window through to the control under it.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // In a page SDL would hand the browser a turn after every present, unwinding the whole
-  // stack each time; the loop's wait already returns to the browser between frames.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-  install_x11_error_guard();
+  prepare_window_system();
   start_sdl_video();
 }
 
@@ -49,8 +40,8 @@ SdlBackend::SdlBackend(const Clock& clock, StartWindow start, const std::string&
 }
 
 SdlBackend::~SdlBackend() {
-  if (window_) x11_window_destroyed();
-  announce_program_end();
+  if (window_) window_destroyed();
+  window_system_done();
 }
 
 void SdlBackend::set_icon(const TBitmap& icon) {
@@ -241,7 +232,7 @@ std::vector<SDL_Rect> SdlBackend::draw_scaled(TForm& form, SDL_Surface* surface,
 
 void SdlBackend::close() {
   if (!window_) return;
-  x11_window_destroyed();
+  window_destroyed();
   SDL_StopTextInput();
   shown_cursor_ = nullptr;
   last_surface_ = nullptr;

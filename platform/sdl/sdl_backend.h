@@ -9,11 +9,11 @@
 
 #include <SDL.h>
 
-#include "platform/bitmap.h"
-#include "platform/clock.h"
-#include "platform/event_source.h"
-#include "platform/geometry.h"
-#include "platform/window_host.h"
+#include "platform/widgets/bitmap.h"
+#include "platform/widgets/clock.h"
+#include "platform/widgets/event_source.h"
+#include "platform/widgets/geometry.h"
+#include "platform/widgets/window_host.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/gamepad.h"

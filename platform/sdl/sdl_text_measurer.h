@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/sdl/font_library.h"
-#include "platform/text_measurer.h"
+#include "platform/widgets/text_measurer.h"
 
 namespace frost {
 

@@ -5,6 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/face_lookup.h"
 
 namespace frost {
 
@@ -28,5 +33,10 @@ inline constexpr std::array<ShippedFace, 7> kShippedFaces{{
     {"Brush Script", 0, "Z003-MediumItalic.otf", "Z003", false, true},
     {"Courier", 0, "NimbusMonoPS-Regular.otf", "Nimbus Mono PS", false, false},
 }};
+
+// The faces in `folder` for the name and style, as FaceLookup::nearest gives them, where the
+// faces come from the shipped files (Windows, the browser).
+std::vector<FontFace> nearest_shipped_faces(const std::filesystem::path& folder, const std::string& name,
+                                            std::uint8_t style, int most);
 
 }  // namespace frost

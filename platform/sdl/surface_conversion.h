@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/bitmap.h"
+#include "platform/widgets/bitmap.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace frost {

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "platform/widgets/color.h"
+#include "platform/widgets/geometry.h"
 
 namespace frost {
 

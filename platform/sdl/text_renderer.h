@@ -11,9 +11,9 @@
 
 #include <SDL.h>
 
-#include "platform/color.h"
-#include "platform/font.h"
-#include "platform/geometry.h"
+#include "platform/widgets/color.h"
+#include "platform/widgets/font.h"
+#include "platform/widgets/geometry.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/ttf_functions.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_scale.h"
+#include "platform/widgets/display_scale.h"
 #include "tests/support/game_harness.h"
 
 namespace frost::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/system_places.h"
 #include "replay/replay_runner.h"
 #include "replay/table_folder.h"
 #include "tests/support/main_window.h"

@@ -13,6 +13,7 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/xvfb_display.sh"
 source "$here/game_process.sh"
 source "$here/screen_regions.sh"
+source "$here/session_steps.sh"
 
 # 1760 pixels wide: the pause caption lies left of the intro picture and the information
 # panel, and shows.
@@ -25,30 +26,11 @@ make_workdir "$(dirname "$program")/dat"
 shots="$workdir/shots"
 mkdir -p "$shots"
 
-# shot NAME: a screenshot now, as shots/NAME.ppm (polls overwrite theirs); its path in $last.
-# PPM: quick to write and to crop, where a poll takes one every quarter second.
-shot() {
-  last="$shots/$1.ppm"
-  take_shot "$last"
-}
-# keep NAME: the last screenshot kept under a name of its own, to compare later ones with.
-keep() {
-  cp "$last" "$shots/$1.ppm"
-  echo "$shots/$1.ppm"
-}
 # Mixed output so far, in bytes: the disk driver writes in real time, so it marks the time.
 audio_mark() { stat -c %s "$workdir/mix.raw" 2>/dev/null || echo 0; }
 
-same_as() { [ "$(differing_pixels "$1" "$2" "$3")" -lt "${4:-50}" ]; }
 # White letters on the black beside the intro picture.
 pause_caption_shown() { [ "$(bright_pixels "$1" "$pause_label")" -gt 100 ]; }
-
-# Conditions polled on fresh screenshots.
-shows_intro() { shot intro && same_as "$last" "$intro_shot" "$field"; }
-shows_table() { shot table && ! same_as "$last" "$intro_shot" "$high_title" 5000; }
-shows_game_over() { shot over && same_as "$last" "$table_shot" "$high_title"; }
-shows_piece() { shot piece && box="$(falling_box "$last")" && [ "$box" != none ]; }
-shows_ok() { shot ok && same_as "$last" "$table_shot" "$ok_panel"; }
 
 # Paused, the piece stands still: its box in cells from a fresh screenshot.
 paused_box() {
@@ -59,17 +41,7 @@ paused_box() {
 
 # --- The intro, with its music --------------------------------------------------------------
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$workdir/mix.raw"
-wait_for_window "$width" "$height"
-wait_until 30 intro_drawn "$shots/first-frame.ppm" || fail "the intro picture is not shown"
-# The first frames may still be on their way: wait for two equal screenshots in a row.
-shot start
-for _ in $(seq 1 40); do
-  sleep 0.25
-  previous="$(keep start-previous)"
-  shot start
-  same_as "$last" "$previous" "$intro_panel" && break
-done
-intro_shot="$(keep intro-ref)"
+await_still_intro
 read -r red green blue <<<"$(mean_colour "$intro_shot" "$intro_panel")"
 echo "intro picture: mean colour $red $green $blue"
 shows_intro_picture "$intro_shot" || fail "the intro picture is not shown"
@@ -165,12 +137,7 @@ wait_until 10 shows_piece || fail "F1 showed no falling piece"
 pause_caption_shown "$last" && fail "the new game did not hide the pause caption"
 game_shot="$(keep game-ref)"
 started=$SECONDS
-xdotool keydown Down
-held=1
-release() { [ -n "${held:-}" ] && xdotool keyup Down; held=""; }
-trap 'release; stop_all; remove_workdir' EXIT
-wait_until 150 shows_game_over || fail "no game over within 150 s of holding Down"
-release
+hold_down_to_game_over
 game_audio_end=$(audio_mark)
 echo "game over after $((SECONDS - started)) s with Down held"
 over_shot="$(keep over-ref)"
@@ -180,24 +147,13 @@ same_as "$over_shot" "$game_shot" "$score_box" 20 && fail "the score did not cha
 same_as "$over_shot" "$table_shot" "$high_list" || fail "the list changed before the name entry"
 
 # --- The name, Enter: the table is written and shown ----------------------------------------
-xdotool type Eve
-xdotool key Return
 table="$workdir/highscr.qwe"
-wait_until 10 test -f "$table" || fail "Enter wrote no high-score file"
-wait_until 10 shows_ok || fail "the OK button did not come back after Enter"
-entered_shot="$(keep entered-ref)"
-same_as "$entered_shot" "$table_shot" "$high_list" && fail "the list does not show the new entry"
-[ -e "$workdir/highscr.\$\$\$" ] && fail "the temporary file was left behind"
-lines=$(wc -l <"$table")
-[ "$lines" -eq 27 ] || fail "the table file has $lines lines instead of 27"
-[ "$(grep -c $'\r$' "$table")" -eq 27 ] || fail "not every line of the table file ends in CR LF"
-entry="$(sed -n 19p "$table" | tr -d '\r')"
-echo "rank 1: \"$entry\" (level $(sed -n 1p "$table" | tr -d '\r'), points $(sed -n 2p "$table" | tr -d '\r'))"
-[[ "$entry" =~ ^([0-9]+)\ L\ +([0-9]+)\ P\ Eve$ ]] || fail "rank 1 is not the new entry: \"$entry\""
+enter_name Eve "$table" "Enter wrote no high-score file"
 [ "$(sed -n 1p "$table" | tr -d '\r')" = "${BASH_REMATCH[1]}" ] || fail "rank 1's level is not the entry's"
 [ "$(sed -n 2p "$table" | tr -d '\r')" = "${BASH_REMATCH[2]}" ] || fail "rank 1's points are not the entry's"
 [ "${BASH_REMATCH[2]}" -gt 0 ] || fail "a whole game scored nothing"
 [ "$(sed -n 20p "$table" | tr -d '\r')" = "      ." ] || fail "the old rank 1 did not move to rank 2"
+same_as "$entered_shot" "$table_shot" "$high_list" && fail "the list does not show the new entry"
 cp "$table" "$workdir/written.qwe"
 
 # --- OK to the intro, Esc to quit -------------------------------------------------------------
@@ -223,17 +179,6 @@ audible 44100 "$intro_audio_end" "the intro music"
 audible "$game_audio_start" "$game_audio_end" "the game"
 
 # --- A second start reads the table and shows it --------------------------------------------
-start_game SDL_AUDIODRIVER=dummy
-wait_for_window "$width" "$height"
-wait_until 30 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
-wait_until 10 shows_intro || fail "the second start did not show the intro"
-xdotool key F2
-wait_until 10 shows_table || fail "F2 did not show the high-score panel after the restart"
-same_as "$last" "$entered_shot" "$high_list" || fail "the restarted program does not show the saved table"
-xdotool key Return
-wait_until 10 shows_intro || fail "OK did not close the high-score panel after the restart"
-xdotool key Escape
-wait_for_exit 10
-[ "$status" -eq 0 ] || fail "the second run ended with status $status"
+second_start_shows_table start_game SDL_AUDIODRIVER=dummy
 cmp -s "$table" "$workdir/written.qwe" || fail "the table file changed without a name entry"
 echo "second run showed the saved table and ended with status 0"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/live_schedule.h"
-#include "platform/timer.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/live_schedule.h"
+#include "platform/widgets/timer.h"
 #include "tests/support/fake_system.h"
 
 namespace frost {

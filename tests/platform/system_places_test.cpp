@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/data_folder.h"
-#include "platform/stored_file.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/stored_file.h"
+#include "platform/system/system_places.h"
 #include "tests/support/scratch_folder.h"
 
 namespace frost {

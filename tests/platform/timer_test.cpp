@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/timer.h"
-#include "platform/timer_list.h"
+#include "platform/widgets/timer.h"
+#include "platform/widgets/timer_list.h"
 
 namespace frost {
 namespace {

@@ -2,16 +2,16 @@
 // widget layer, on small hand-built forms.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/scripted_events.h"
-#include "platform/timer.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/edit.h"
+#include "platform/widgets/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/headless/scripted_events.h"
+#include "platform/widgets/timer.h"
 
 namespace frost {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/widgets/random.h"
 
 namespace frost {
 namespace {

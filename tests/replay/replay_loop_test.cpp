@@ -7,8 +7,8 @@
 
 #include "replay/replay_loop.h"
 #include "replay/replay_schedule.h"
-#include "platform/headless_host.h"
-#include "platform/timer.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/timer.h"
 
 namespace frost {
 namespace {

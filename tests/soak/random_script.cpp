@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keys.h"
-#include "platform/random.h"
+#include "platform/widgets/keys.h"
+#include "platform/widgets/random.h"
 
 namespace frost::soak {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/widgets/geometry.h"
 
 #include "replay/replay_script.h"
 

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/random.h"
+#include "platform/widgets/random.h"
 #include "screens/high_score_file.h"
 #include "tests/soak/random_script.h"
 #include "tests/soak/soak_session.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/random.h"
+#include "platform/widgets/random.h"
 #include "screens/high_score_file.h"
 #include "tests/soak/random_script.h"
 #include "tests/soak/soak_session.h"

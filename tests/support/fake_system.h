@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/widgets/clock.h"
+#include "platform/widgets/event_source.h"
 
 namespace frost::testing {
 

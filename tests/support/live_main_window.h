@@ -7,8 +7,8 @@
 
 #include "app/main_form.h"
 #include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
-#include "platform/live_schedule.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/live_schedule.h"
 #include "platform/sdl/bitmap_file.h"
 #include "tests/support/fake_system.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/system_places.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/system_places.h"
 
 namespace frost::testing {
 

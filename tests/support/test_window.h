@@ -14,7 +14,7 @@
 #include "assets/window_definition.h"
 #include "game/game_window.h"
 #include "game/window_services.h"
-#include "platform/bitmap_reader.h"
+#include "platform/widgets/bitmap_reader.h"
 #include "tests/support/library_bytes.h"
 #include "tests/support/window_harness.h"
 

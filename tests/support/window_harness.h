@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/window_services.h"
-#include "platform/application.h"
+#include "platform/widgets/application.h"
 #include "platform/audio/silent_output.h"
-#include "platform/headless_host.h"
-#include "platform/scripted_events.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/scripted_events.h"
 
 namespace frost::testing {
 

@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/timer.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/timer.h"
 
 namespace {
 

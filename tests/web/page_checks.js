@@ -7,10 +7,10 @@
 //   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
 // Waits are generous and in seconds; nothing here times the page.
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { startServer } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
@@ -141,21 +141,6 @@ async function shot(page, name) {
   if (shots) await page.screenshot({ path: path.join(shots, name + '.png') });
 }
 
-async function startServer() {
-  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    let text = '';
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on('exit', () => reject(new Error('the server stopped')));
-  });
-  return { server, address };
-}
-
 // The theme pictures' requests are held until `release` is called, so the page is seen
 // without them.
 async function openPage(browser, url) {
@@ -184,8 +169,7 @@ async function openPage(browser, url) {
 
 async function main() {
   if (shots) fs.mkdirSync(shots, { recursive: true });
-  const { server, address } = await startServer();
-  process.on('exit', () => server.kill());
+  const { server, address } = await startServer(folder);
   const url = address + 'frostvale.html';
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

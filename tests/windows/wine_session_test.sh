@@ -18,6 +18,7 @@ e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)"
 source "$e2e/xvfb_display.sh"
 source "$e2e/game_process.sh"
 source "$e2e/screen_regions.sh"
+source "$e2e/session_steps.sh"
 export WINEDEBUG=-all
 
 width=1280
@@ -43,29 +44,15 @@ start_wine_game() {
   (cd "$elsewhere" && exec env "$@" wine "$exe") >"$workdir/log" 2>&1 &
   game=$!
 }
-shot() { last="$shots/$1.ppm"; take_shot "$last"; }
-keep() { cp "$last" "$shots/$1.ppm"; echo "$shots/$1.ppm"; }
-same_as() { [ "$(differing_pixels "$1" "$2" "$3")" -lt "${4:-50}" ]; }
-shows_intro() { shot intro && same_as "$last" "$intro_shot" "$field"; }
-shows_table() { shot table && ! same_as "$last" "$intro_shot" "$high_title" 5000; }
-shows_game_over() { shot over && same_as "$last" "$table_shot" "$high_title"; }
-shows_piece() { shot piece && box="$(falling_box "$last")" && [ "$box" != none ]; }
-shows_ok() { shot ok && same_as "$last" "$table_shot" "$ok_panel"; }
+# Wine starts slower than the program does alone.
+intro_seconds=60
+exit_seconds=20
 
 # --- The intro and its music ----------------------------------------------------------------
 start_wine_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$workdir/mix.raw"
-wait_for_window "$width" "$height"
-wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the intro picture is not shown"
+await_still_intro
 # The title is what the task bar shows for the window.
 xdotool search --name '^Frostvale$' >/dev/null || fail "no window is called Frostvale"
-shot start
-for _ in $(seq 1 40); do
-  sleep 0.25
-  previous="$(keep start-previous)"
-  shot start
-  same_as "$last" "$previous" "$intro_panel" && break
-done
-intro_shot="$(keep intro-ref)"
 shows_intro_picture "$intro_shot" || fail "the intro picture is not shown"
 sleep 2
 
@@ -81,26 +68,10 @@ same_as "$last" "$intro_shot" "$info_panel" 5000 && fail "the information panel 
 game_shot="$(keep game-ref)"
 
 # --- A whole game with Down held; a name; the table on disk ---------------------------------
-xdotool keydown Down
-held=1
-release() { [ -n "${held:-}" ] && xdotool keyup Down; held=""; }
-trap 'release; stop_all; remove_workdir' EXIT
-wait_until 150 shows_game_over || fail "no game over within 150 s of holding Down"
-release
-xdotool type Eve
-xdotool key Return
+hold_down_to_game_over
 table="$folder/highscr.qwe"
-wait_until 10 test -f "$table" || fail "Enter wrote no highscr.qwe beside frostvale.exe"
-wait_until 10 shows_ok || fail "the OK button did not come back after Enter"
-entered_shot="$(keep entered-ref)"
+enter_name Eve "$table" "Enter wrote no highscr.qwe beside frostvale.exe"
 [ -e "$elsewhere/highscr.qwe" ] && fail "the table was written in the folder the game was started from"
-[ -e "$folder/highscr.\$\$\$" ] && fail "the temporary file was left behind"
-lines=$(wc -l <"$table")
-[ "$lines" -eq 27 ] || fail "the table file has $lines lines instead of 27"
-[ "$(grep -c $'\r$' "$table")" -eq 27 ] || fail "not every line of the table file ends in CR LF"
-entry="$(sed -n 19p "$table" | tr -d '\r')"
-echo "rank 1: \"$entry\""
-[[ "$entry" =~ ^[0-9]+\ L\ +[0-9]+\ P\ Eve$ ]] || fail "rank 1 is not the new entry: \"$entry\""
 xdotool key Return
 wait_until 10 shows_intro || fail "OK did not return to the intro after the game"
 xdotool key Escape
@@ -117,18 +88,7 @@ awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "the intro music is not aud
 
 # --- A second start, with no sound device, shows the saved table -----------------------------
 # A driver that is not there, as on a machine without a sound card: the game plays silent.
-start_wine_game SDL_AUDIODRIVER=no-such-driver
-wait_for_window "$width" "$height"
-wait_until 60 intro_drawn "$shots/first-frame.ppm" || fail "the second start did not show the intro"
-wait_until 10 shows_intro || fail "the second start did not show the intro"
-xdotool key F2
-wait_until 10 shows_table || fail "F2 did not show the high-score panel after the restart"
-same_as "$last" "$entered_shot" "$high_list" || fail "the restarted program does not show the saved table"
-xdotool key Return
-wait_until 10 shows_intro || fail "OK did not close the high-score panel after the restart"
-xdotool key Escape
-wait_for_exit 20
-[ "$status" -eq 0 ] || fail "the second run ended with status $status"
+second_start_shows_table start_wine_game SDL_AUDIODRIVER=no-such-driver
 [ "$(grep -c '^frostvale: playing without sound: ' "$workdir/log")" -eq 1 ] ||
   fail "without a sound device the game did not say once why it is silent"
 echo "the second run, without a sound device, showed the saved table and ended with status 0"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/font.h"
+#include "platform/widgets/font.h"
 #include "platform/sdl/font_library.h"
 
 namespace frost::testing {

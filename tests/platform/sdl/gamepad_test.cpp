@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/edit.h"
+#include "platform/widgets/clock.h"
+#include "platform/widgets/edit.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/support/wait_until.h"

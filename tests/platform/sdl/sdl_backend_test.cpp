@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/panel.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/panel.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"

@@ -1,12 +1,12 @@
 // sdl_cursor_test.cpp: which controls show the cross-hair pointer.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/image.h"
-#include "platform/panel.h"
-#include "platform/scripted_events.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/form.h"
+#include "platform/headless/headless_host.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/panel.h"
+#include "platform/headless/scripted_events.h"
 #include "platform/sdl/pointer_cursor.h"
 
 namespace frost {
