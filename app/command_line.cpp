@@ -34,7 +34,13 @@ const std::string kUsage =
     "                       Right and Left double and halve the speed (1 to 8 times), Esc ends\n"
     "  --dump-on-exit FILE  writes the final state dump to FILE when the window closes\n"
     "  --version            prints the version\n"
-    "  --help               shows this text\n";
+    "  --help               shows this text\n"
+    "\n"
+    "Keys: F1 new game, F2 the high-score table (Enter or Space: OK), Esc quit on the\n"
+    "intro or leave a game, P pause and resume, Left and Right move the piece (hold to\n"
+    "repeat), Down drops it fast, Up turns it (or ends a fast drop), Enter ends the name\n"
+    "of a new high score. A gamepad: the d-pad or the left stick moves and drops, A turns,\n"
+    "Start starts or pauses, Back is Esc, Y is F2.\n";
 
 namespace {
 

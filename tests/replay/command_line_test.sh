@@ -29,6 +29,7 @@ printf 'seed 3\nat 10 dump\nat 20 key Nope\n' >"$scratch/bad.replay"
 printf 'seed 3\nat 250 dump\n' >"$scratch/good.replay"
 
 expect "--help lists --replay" 0 '--replay FILE' '^$' -- --help
+expect "--help lists the keys" 0 'Keys: F1 new game, F2 the high-score table' '^$' -- --help
 expect "an unknown option" 2 '^$' '^frostvale: unknown option "--fast"' -- --fast
 expect "--replay without a file" 2 '^$' '^frostvale: --replay needs a FILE' -- --replay
 expect "a replay file that is not there" 2 '^$' "^frostvale: $scratch/none.replay:0: cannot be read" \
