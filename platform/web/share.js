@@ -58,6 +58,11 @@
   } catch (e) { /* no storage: nothing was left for us */ }
   var fragment = location.hash.indexOf(LINK_PREFIX) === 0 ? location.hash.slice(LINK_PREFIX.length) : null;
   Module.frostWatching = stored !== null || fragment !== null;
+  // A link opened in a page already showing the game changes only its fragment: the page
+  // starts again to watch it, and again to play once the link is gone.
+  window.addEventListener('hashchange', function() {
+    if (location.hash.indexOf(LINK_PREFIX) === 0 || fragment !== null) location.reload();
+  });
 
   // A page that cannot watch what it was given says why, and a tap or a key opens the game.
   function showProblem(text) {

@@ -312,8 +312,9 @@
       if (screen && screen.state === 'NameEntry' && before !== 'NameEntry') name.focus();
     }
   };
-  // For the page's checks: what the game was last told to show.
+  // For the page's checks: what the page was last told the window shows.
   Module.frostShownScreen = function() { return screen ? screen.state : ''; };
+  Module.frostScreenInfo = function() { return screen; };
 
   if (!body) return;
   build();
