@@ -359,6 +359,17 @@ async function shareAndWatch(browser, url) {
   await page.keyboard.sendCharacter('Ada');
   await tap(page, 'Enter the name');
   await waitScreen(page, 'ResultShown');
+  // Kept as a file: the download is a recording the desktop build plays.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'frost-kept-'));
+  const browserSession = await browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: sharer.id });
+  await tap(page, 'Keep this session as a file');
+  const keptFile = path.join(downloads, 'frostvale-session.replay');
+  const kept = await waitUntil(20, async () => fs.existsSync(keptFile));
+  const keptText = kept ? fs.readFileSync(keptFile, 'utf8') : '';
+  check(kept && /^table 5 L   777 P Sharer$/m.test(keptText) && / P Ada/.test(desktopFinalDump(keptText)),
+        'the session kept as a file replays on the desktop to the name entered');
+  fs.rmSync(downloads, { recursive: true, force: true });
   await tap(page, 'Share this session as a link');
   const told = await inPage(page, () => document.getElementById('frost-share-dialog').textContent);
   check(/high-score table/.test(told) && /names included/.test(told), 'before the link is made the page says it carries the table, names included');
