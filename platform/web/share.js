@@ -129,7 +129,7 @@
 
   // --- Sharing -----------------------------------------------------------------------------------
   var played = false;       // a game was started on this page: its session is the one to share
-  var bar, dialog, linkOut, picker, message;
+  var bar, dialog, linkOut, picker, message, notice;
 
   // The session so far, ending now; or, before any game here, the one the last visit kept.
   function sessionText() {
@@ -190,6 +190,7 @@
       a.target = '_blank';
       a.rel = 'noopener';
       linkOut.appendChild(a);
+      a.focus();
       var copy = button('Copy the link', 'Copy the link', function() {
         navigator.clipboard.writeText(url).then(function() { say('The link is copied.'); },
                                                 function() { say('The link could not be copied: open it and copy it from there.'); });
@@ -228,8 +229,8 @@
   // A message on the page, over the game, that goes at the next tap or key.
   function showMessage(text) {
     Module.frostLastMessage = text;
-    say(text);
-    bar.classList.add('frost-telling');
+    notice.textContent = text;
+    notice.hidden = false;
     bar.hidden = false;
   }
 
@@ -239,7 +240,12 @@
     b.className = 'frost-share-key';
     b.textContent = caption;
     b.setAttribute('aria-label', label);
-    b.addEventListener('click', function(e) { e.stopPropagation(); act(); });
+    b.addEventListener('click', function(e) {
+      e.stopPropagation();
+      act();
+      // The keyboard goes back to the game, unless the dialog took it.
+      if (dialog.hidden && Module.canvas) Module.canvas.focus();
+    });
     // Neither the game nor SDL hears a press on the page's own buttons.
     ['pointerdown', 'mousedown', 'mouseup', 'touchstart', 'touchend'].forEach(function(t) {
       b.addEventListener(t, function(e) { e.stopPropagation(); });
@@ -256,6 +262,11 @@
     bar.appendChild(button('Keep', 'Keep this session as a file', download));
     bar.appendChild(button('Share', 'Share this session as a link', openDialog));
     bar.appendChild(button('Watch\u2026', 'Watch a recording from a file', function() { picker.click(); }));
+    notice = document.createElement('p');
+    notice.id = 'frost-share-notice';
+    notice.setAttribute('role', 'alert');
+    notice.hidden = true;
+    bar.appendChild(notice);
     message = document.createElement('p');
     message.id = 'frost-share-message';
     message.setAttribute('role', 'status');
@@ -286,20 +297,31 @@
     dialog.appendChild(message);
     dialog.appendChild(button('Close', 'Close', closeDialog));
 
+    // While the dialog is open the game hears no key (Esc would end it on the intro): Esc
+    // closes the dialog, and the others keep only what the browser does with them there.
+    ['keydown', 'keypress', 'keyup'].forEach(function(t) {
+      window.addEventListener(t, function(e) {
+        if (dialog.hidden) return;
+        e.stopImmediatePropagation();
+        if (t === 'keydown' && e.key === 'Escape') { e.preventDefault(); closeDialog(); }
+      }, true);
+    });
     body.appendChild(bar);
     body.appendChild(dialog);
     body.appendChild(picker);
-    // A message outside the dialog goes with the next tap or key.
-    window.addEventListener('keydown', function() { bar.classList.remove('frost-telling'); }, true);
+    // A notice on the bar goes with the next key or tap.
+    var away = function() { if (!notice.hidden) { notice.hidden = true; showBar(shownState); } };
+    window.addEventListener('keydown', away, true);
+    window.addEventListener('pointerdown', away, true);
   }
 
+  var shownState = '';
   function showBar(state) {
+    shownState = state;
     if (state === 'Playing') played = true;
     var offered = state === 'Intro' || state === 'ResultShown';
-    bar.hidden = !offered && !bar.classList.contains('frost-telling');
+    bar.hidden = !offered && notice.hidden;
     if (!offered && !dialog.hidden) closeDialog();
-    if (bar.classList.contains('frost-telling') && !bar.contains(message)) bar.appendChild(message);
-    if (!bar.classList.contains('frost-telling') && !dialog.contains(message)) dialog.insertBefore(message, dialog.lastChild);
   }
 
   var told = Module.frostScreen;

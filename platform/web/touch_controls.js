@@ -100,6 +100,8 @@
     var k = KEYS[spec[0]], options = spec[5];
     var button = document.createElement('button');
     button.type = 'button';
+    // Never the keyboard's focus: a key typed after a tap goes to the game, not to the button.
+    button.tabIndex = -1;
     button.className = 'frost-key' + (options.big ? ' frost-big' : '');
     button.setAttribute('aria-label', spec[3]);
     button.dataset.key = spec[0];

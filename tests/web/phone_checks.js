@@ -310,6 +310,12 @@ async function desktopUnchanged(browser, url) {
   check(!layout.touch && layout.canvas.join() === '0,0,1280,800' &&
         shown.every((n) => /session|recording/.test(n)),
         `a desktop page: the canvas covers it as before, only the sharing bar beside (${shown.join(', ')})`);
+  // The sharing dialog keeps the keys: Esc closes it and does not end the game on the intro.
+  await (await button(page, 'Share this session as a link')).handle.click();
+  await page.keyboard.press('Escape');
+  await sleep(500);
+  check(await inPage(page, () => document.getElementById('frost-share-dialog').hidden && !Module.frostEnded) &&
+        await screenOf(page) === 'Intro', 'Esc closes the sharing dialog and leaves the game on the intro');
   await context.close();
 }
 
@@ -430,7 +436,10 @@ async function shareAndWatch(browser, url) {
   // by the program's own reader; a recording is watched.
   const picker = await page.$('input[type=file]');
   await picker.uploadFile(path.join(folder, 'frostvale.png'));
-  check(await waitUntil(10, () => inPage(page, () => /is not a Frostvale recording/.test(Module.frostLastMessage || ''))) &&
+  check(await waitUntil(10, () => inPage(page, () => {
+    const notice = document.getElementById('frost-share-notice');
+    return !notice.hidden && notice.getBoundingClientRect().width > 0 && /is not a Frostvale recording/.test(notice.textContent);
+  })) &&
         await screenOf(page) === 'Intro', 'a picture picked as a recording: the message, and the game goes on');
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'frost-files-'));
   fs.writeFileSync(path.join(work, 'bad.replay'), 'seed 1\nat 10 key Nowhere\n');
