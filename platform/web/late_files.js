@@ -5,16 +5,9 @@
   var working = '/frostvale';
   var arrivals = {};  // absolute path -> {promise, settled}
 
-  // A watched replay reads dat/ through a link to the working folder's (share.js, and the
-  // scratch folder of a recording's table): a file is named by its folder's real path.
   function absolute(path) {
-    var full = path.charAt(0) === '/' ? path : (typeof FS !== 'undefined' ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
-    if (typeof FS === 'undefined') return full;
-    try {
-      return FS.lookupPath(PATH.dirname(full), { follow: true }).path + '/' + PATH.basename(full);
-    } catch (e) {
-      return full;
-    }
+    if (path.charAt(0) === '/') return path;
+    return (typeof FS !== 'undefined' ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
   }
 
   (Module.frostLateFiles || []).forEach(function(name) {

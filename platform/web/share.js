@@ -76,7 +76,6 @@
     window.addEventListener('keydown', again, true);
     window.addEventListener('pointerdown', again, true);
   }
-  Module.frostWatchProblem = function() { return Module.frostProblem || ''; };
 
   if (Module.frostWatching) {
     body.classList.add('frost-watching');
@@ -91,11 +90,9 @@
       if (m) reason = (m[1] === '0' ? '' : 'Line ' + m[1] + ': ') + m[2];
       if (printErr) printErr(text);
     };
-    var ended = Module.frostEnd;
     Module.frostEnd = function() {
       if (Module.frostEnded) return;
       if (reason) {
-        Module.frostProblem = reason;
         showProblem('This is not a Frostvale recording the game can play.\n' + reason);
         return;
       }
@@ -118,12 +115,11 @@
         removeRunDependency('frost-shared');
       }, function(error) {
         console.warn('Frostvale: the link does not decode: ' + error);
-        Module.frostProblem = 'damaged link';
         showProblem('This link does not hold a whole Frostvale recording.\n' +
                     'It may have been cut short or changed on its way.');
       });
     });
-    // Back in the game, the link is no longer the page's.
+    // A page watching a recording offers nothing to share.
     return;
   }
 
@@ -147,7 +143,7 @@
 
   function download() {
     var text = sessionText();
-    if (!text) { say('There is no session to keep yet.'); return; }
+    if (!text) { showMessage('There is no session to keep yet: play a game first.'); return; }
     var a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
     a.download = 'frostvale-session.replay';

@@ -418,6 +418,18 @@ async function shareAndWatch(browser, url) {
   const after = Buffer.from(await inPage(page, () => Array.from(Module.FS.readFile('/frostvale/highscr.qwe')))).toString('latin1');
   check(after === own, 'the visitor\'s own table is as it was');
 
+  // A desktop session: the mouse over the intro, a focus loss, a resize, the window closed.
+  const desktopSession = fs.readFileSync(path.join(__dirname, '..', 'replay', 'fixtures', 'live_play.replay'), 'utf8');
+  await page.goto(await inPage(page, (t) => Module.frostLinkOf(t), desktopSession));
+  await waitScreen(page, 'Watching', 90);
+  for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowRight');
+  const desktopDone = await waitUntil(120, () => inPage(page, () => Module.FS.analyzePath('/watch/final.dump').exists));
+  const desktopDumpToo = desktopDone ? await inPage(page, () => Module.FS.readFile('/watch/final.dump', { encoding: 'utf8' })) : '';
+  check(desktopDone && desktopDumpToo === desktopFinalDump(desktopSession),
+        'a link of a desktop session with mouse, focus and resize plays to the desktop\'s final dump as well');
+  await page.goto(url);
+  await waitScreen(page, 'Intro', 90);
+
   // Links cut short, altered or foreign: a message, and a key goes on to the game.
   const fragment = link.slice(link.indexOf('#watch=') + 7);
   const middle = Math.floor(fragment.length / 2);
