@@ -225,13 +225,17 @@ async function touchGame(browser, url, orientation) {
   const moved = await fallingBox(page);
   check(moved && moved[0] === box[0] + 1 && moved[1] === box[1] + 1,
         say(`two steps right and one left move the piece one column (${box} to ${moved})`));
+  // Faster than the bonus piece's row every 150 ms, however long the taps took.
+  const dropStarted = Date.now();
   await tap(page, 'Resume the game');
   await tap(page, 'Drop fast');
   await sleep(300);
   await tap(page, 'Pause the game');
+  const ranMs = Date.now() - dropStarted;
   await waitScreen(page, 'Paused');
   const dropped = await fallingBox(page);
-  check(!dropped || dropped[2] > moved[2] + 1, say(`"Drop fast" drops it (rows ${moved[2]} to ${dropped ? dropped[2] : 'landed'})`));
+  const rows = (dropped ? dropped[2] : 24) - moved[2];
+  check(rows * 150 > ranMs + 150, say(`"Drop fast" drops it (${rows} rows in at most ${ranMs} ms)`));
   await tap(page, 'Resume the game');
   check(await waitScreen(page, 'Playing'), say('"Resume the game" resumes it'));
   // A held button repeats as a held key does: after 660 ms, every 40 ms.
@@ -297,6 +301,16 @@ async function touchGame(browser, url, orientation) {
   await shot(page, `phone-${orientation}-table`);
   await tap(page, 'Close the high-score table');
   check(await waitScreen(page, 'Intro'), say('"Close the high-score table" closes it'));
+
+  // The phone turned: the other layout, the game laid out again for its new area.
+  const turned = { ...viewport, width: viewport.height, height: viewport.width, isLandscape: !landscape };
+  await page.setViewport(turned);
+  check(await waitUntil(10, async () => {
+    const l = await layoutOf(page);
+    const canvas = await inPage(page, () => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    return buttonsOutside(l) && Math.abs(canvas[0] / canvas[1] - l.area[2] / l.area[3]) < 0.02 &&
+      await inPage(page, (p) => document.body.classList.contains(p ? 'frost-portrait' : 'frost-landscape'), landscape);
+  }), say('turned, the page takes the other layout and the game its new area'));
   await context.close();
 }
 
