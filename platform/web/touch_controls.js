@@ -96,23 +96,23 @@
     if (audio && audio.state !== 'running') audio.resume();
   }
 
-  function makeButton(spec) {
-    var k = KEYS[spec[0]], options = spec[5];
+  function makeButton(entry) {
+    var k = KEYS[entry[0]], options = entry[5];
     var button = document.createElement('button');
     button.type = 'button';
     // Never the keyboard's focus: a key typed after a tap goes to the game, not to the button.
     button.tabIndex = -1;
     button.className = 'frost-key' + (options.big ? ' frost-big' : '');
-    button.setAttribute('aria-label', spec[3]);
-    button.dataset.key = spec[0];
-    if (spec[1]) {
+    button.setAttribute('aria-label', entry[3]);
+    button.dataset.key = entry[0];
+    if (entry[1]) {
       var symbol = document.createElement('span');
       symbol.className = 'frost-symbol';
       symbol.setAttribute('aria-hidden', 'true');
-      symbol.textContent = spec[1];
+      symbol.textContent = entry[1];
       button.appendChild(symbol);
     }
-    button.appendChild(document.createTextNode(spec[2]));
+    button.appendChild(document.createTextNode(entry[2]));
     var pointer = null, delay = 0, every = 0;
     function stopRepeat() {
       clearTimeout(delay);
@@ -170,12 +170,12 @@
       groups[state] = [];
       ['a', 'b'].forEach(function(side) {
         ['top', 'bottom'].forEach(function(place) {
-          var specs = SCREENS[state].filter(function(s) { return s[4] === side && !!s[5].top === (place === 'top'); });
-          if (!specs.length) return;
+          var entries = SCREENS[state].filter(function(s) { return s[4] === side && !!s[5].top === (place === 'top'); });
+          if (!entries.length) return;
           var group = document.createElement('div');
-          group.className = 'frost-group frost-' + place + (specs.some(function(s) { return s[5].pair; }) ? ' frost-pair' : '');
+          group.className = 'frost-group frost-' + place + (entries.some(function(s) { return s[5].pair; }) ? ' frost-pair' : '');
           group.hidden = true;
-          specs.forEach(function(s) { group.appendChild(makeButton(s)); });
+          entries.forEach(function(s) { group.appendChild(makeButton(s)); });
           pads[side].appendChild(group);
           groups[state].push(group);
         });
