@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "app/output_files.h"
+#include "app/page_screen.h"
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
 #include "platform/sdl/page_hidden.h"
+#include "platform/sdl/page_link.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_system.h"
 #include "replay/session_recorder.h"
@@ -31,6 +33,12 @@ constexpr const char* kLastSession = "last-session.replay";
 std::uint32_t seed_from_clock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+void forget_page() {
+  set_page_hidden_handler(nullptr);
+  set_page_screen_source(nullptr);
+  set_page_session_source(nullptr);
 }
 
 }  // namespace
@@ -68,8 +76,11 @@ int play_live(const CommandLine& line) {
     backend.gamepads().choose_start_key([&form] { return form.PanelIntro->Visible() ? VK_F1 : TKey{'P'}; });
     // A page hidden may be closed without ending the loop: the session so far is kept then.
     set_page_hidden_handler([&] { keep_output_file(record_file.value_or(kLastSession), recorder.text(), "the session"); });
+    // A page shows controls of its own for the screen, and shares the session so far.
+    set_page_screen_source([&form] { return page_screen_of(form); });
+    set_page_session_source([&] { return recorder.text_ending_at(app.clock().now_ms()); });
     app.Run(form);
-    set_page_hidden_handler(nullptr);
+    forget_page();
 
     const bool kept = keep_output_file(record_file.value_or(kLastSession), recorder.text(), "the session");
     bool dumped = true;
@@ -87,7 +98,7 @@ int play_live(const CommandLine& line) {
     // Asked for by name, a recording or a dump that could not be written is a failure.
     return (record_file && !kept) || !dumped ? 1 : 0;
   } catch (const std::exception& e) {
-    set_page_hidden_handler(nullptr);  // it knew the recorder, gone with the try block
+    forget_page();  // its handlers knew the recorder and the form, gone with the try block
     // Nothing to run on without a window: say why instead of crashing.
     show_fatal_error(kTitle, e.what());
     return 1;

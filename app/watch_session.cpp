@@ -15,6 +15,7 @@
 #include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/sdl/fatal_error.h"
+#include "platform/sdl/page_link.h"
 #include "platform/sdl/sdl_backend.h"
 #include "replay/replay_loop.h"
 #include "replay/replay_runner.h"
@@ -107,8 +108,21 @@ int watch_replay(const CommandLine& line) {
         host.set_title(title_of(pacer, false));
       });
       host.set_title(title_of(pacer, false));
+      // A page offers the viewer's keys as buttons; the picture keeps the recording's size.
+      bool finished = false;
+      keep_window_size(true);
+      set_page_screen_source([&] {
+        PageScreen screen;
+        screen.state = finished ? "WatchEnded" : pacer.paused() ? "WatchPaused" : "Watching";
+        screen.text = title_of(pacer, finished);
+        screen.form_width = form->Width();
+        screen.form_height = form->Height();
+        screen.focus = {0, 0, screen.form_width, screen.form_height};
+        return screen;
+      });
 
       run_replay_loop(app, *form);
+      finished = true;
       set_mixer_output_muted(false);
       if (dump_file) {
         std::ostringstream dump;
@@ -126,9 +140,13 @@ int watch_replay(const CommandLine& line) {
           if (std::holds_alternative<ExposeEvent>(*event)) form->InvalidateAll();
         }
       }
+      set_page_screen_source(nullptr);
     }
+    keep_window_size(false);
     return dumped ? 0 : 1;
   } catch (const std::exception& e) {
+    set_page_screen_source(nullptr);
+    keep_window_size(false);
     show_fatal_error(kTitle, e.what());
     return 1;
   }

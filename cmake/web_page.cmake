@@ -21,6 +21,7 @@ add_custom_target(frost_web_fonts DEPENDS "${frost_web_font_dir}/.copied")
 
 set(frost_web_dir "${PROJECT_SOURCE_DIR}/platform/web")
 configure_file("${frost_web_dir}/frostvale.html" "${PROJECT_BINARY_DIR}/frostvale.html" COPYONLY)
+configure_file("${frost_web_dir}/page_controls.css" "${PROJECT_BINARY_DIR}/page_controls.css" COPYONLY)
 
 # The theme pictures only the chooser shows are fetched after the first frame, as files of
 # their own beside the page (late_files.js): the intro does not wait for their 8 MB.
@@ -61,10 +62,12 @@ target_link_options(frostvale PRIVATE
   "SHELL:--pre-js ${frost_web_dir}/persistent_files.js"
   "SHELL:--pre-js ${frost_late_list}"
   "SHELL:--pre-js ${frost_web_dir}/late_files.js"
+  "SHELL:--pre-js ${frost_web_dir}/touch_controls.js"
+  "SHELL:--pre-js ${frost_web_dir}/share.js"
   ${frost_preloaded})
 set_property(TARGET frostvale APPEND PROPERTY LINK_DEPENDS
   "${frost_web_dir}/page.js" "${frost_web_dir}/persistent_files.js" "${frost_web_dir}/late_files.js"
-  "${frost_late_list}")
+  "${frost_web_dir}/touch_controls.js" "${frost_web_dir}/share.js" "${frost_late_list}")
 add_dependencies(frostvale frost_pictures_drawn frost_sound_files frost_web_fonts)
 
 # The replay runner: the same program for Node.js, on the real file system of the folder it
@@ -84,10 +87,11 @@ set(frost_web_zip "${PROJECT_BINARY_DIR}/frostvale-${PROJECT_VERSION}-web.zip")
 add_custom_command(
   OUTPUT "${frost_web_zip}"
   COMMAND ${CMAKE_COMMAND} -E tar cf "${frost_web_zip}" --format=zip
-    frostvale.html frostvale.js frostvale.wasm frostvale.data frostvale.png ${frost_late_files}
+    frostvale.html page_controls.css frostvale.js frostvale.wasm frostvale.data frostvale.png ${frost_late_files}
     ${FROST_LICENCE_FILES}
   WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-  DEPENDS frostvale "${PROJECT_BINARY_DIR}/frostvale.html" ${FROST_THEME_PICTURE_FILES}
+  DEPENDS frostvale "${PROJECT_BINARY_DIR}/frostvale.html" "${PROJECT_BINARY_DIR}/page_controls.css"
+    ${FROST_THEME_PICTURE_FILES}
   COMMENT "Packing frostvale-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")

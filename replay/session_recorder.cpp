@@ -76,6 +76,15 @@ void SessionRecorder::note(std::int64_t at_ms, const Event& event, TForm& form) 
       event);
 }
 
+std::string SessionRecorder::text_ending_at(std::int64_t at_ms) const {
+  ReplayWriter ended = writer_;
+  ReplayCommand end;
+  end.at_ms = at_ms;
+  end.action = ReplayAction::End;
+  ended.add(end);
+  return ended.text();
+}
+
 void SessionRecorder::note_stall(std::int64_t at_ms, std::int64_t stalled_ms) {
   add(at_ms, ReplayAction::Stall, static_cast<int>(std::min<std::int64_t>(stalled_ms, INT32_MAX)));
 }

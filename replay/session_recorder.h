@@ -30,6 +30,8 @@ class SessionRecorder {
   // The recording as a replay file. It is kept as text as the session goes, a few bytes an
   // input, so an hour's play stays small.
   std::string text() const { return writer_.text(); }
+  // The same, ending at `at_ms`: the session up to that moment, to hand to someone else.
+  std::string text_ending_at(std::int64_t at_ms) const;
 
  private:
   void add(std::int64_t at_ms, ReplayAction action, int x = 0, int y = 0, TKey key = 0, std::string text = {});

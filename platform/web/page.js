@@ -7,7 +7,9 @@
   var gameKeys = { 'Escape': 1, 'Space': 1, 'ArrowLeft': 1, 'ArrowRight': 1, 'ArrowUp': 1, 'ArrowDown': 1,
                    'F1': 1, 'F2': 1, 'Enter': 1 };
   window.addEventListener('keydown', function(e) {
-    if (Module.frostEnded || !gameKeys[e.code]) return;
+    // The page's own text box and dialog (touch_controls.js, share.js) keep their keys.
+    var own = e.target instanceof Element && e.target.closest('input, [role="dialog"]');
+    if (Module.frostEnded || !gameKeys[e.code] || own) return;
     e.preventDefault();
     // A prevented key-down has no keypress: a space typed into a name is given as it would be.
     if (e.code === 'Space' && !e.repeat) {

@@ -15,7 +15,7 @@ const port = portAt >= 0 ? Number(args[portAt + 1]) : 0;
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.webp': 'image/webp', '.zip': 'application/zip',
-  '.json': 'application/json',
+  '.json': 'application/json', '.css': 'text/css; charset=utf-8',
 };
 // Already compressed: sending them through the compressor again only costs time.
 const stored = new Set(['.png', '.webp', '.zip']);

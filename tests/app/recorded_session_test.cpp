@@ -72,6 +72,49 @@ TEST(RecordedSession, ALateAndStalledLiveGameReplaysToTheSameEnd) {
   EXPECT_EQ(final_dump(replayed.str()), live.str());
 }
 
+// The session so far, taken while the game runs (as a page shares it), replays to the state
+// the live window had at that moment, and the recording goes on unchanged after it.
+TEST(RecordedSession, TheSessionSoFarReplaysToTheMomentItWasTaken) {
+  const std::uint32_t seed = 777;
+  SessionRecorder recorder(seed, StartingTable{});
+  LiveMainWindow w(seed);
+  std::vector<CueCall> cues;
+  w.form.DGCAudio1->set_cue_observer([&](int slot, Cue cue) { cues.push_back({slot, cue}); });
+  std::string so_far, live_then;
+  w.schedule.set_event_observer([&](std::int64_t at, const Event& e) {
+    // The Up after the held Left: taken before the window hears it, with a key line open.
+    if (const auto* key = std::get_if<KeyDownEvent>(&e); key && key->key == VK_UP && so_far.empty()) {
+      so_far = recorder.text_ending_at(at);
+      std::ostringstream dump;
+      write_state_dump(dump, w.form, DumpMoment{at, w.random.draws(), cues, w.app.shown_messages()});
+      live_then = dump.str();
+    }
+    recorder.note(at, e, w.form);
+  });
+  const std::int64_t t = w.real.now_ms();
+  w.system.arrive(t + 50, ResizeEvent{1280, 1024});
+  w.system.arrive(t + 80, ActivateEvent{});
+  w.system.arrive(t + 1000, KeyDownEvent{VK_F1, 0});
+  for (int i = 0; i < 6; ++i) w.system.arrive(t + 1500 + 40 * i, KeyDownEvent{VK_LEFT, 0});
+  w.system.arrive(t + 2600, KeyDownEvent{VK_UP, 0});
+  w.system.arrive(t + 2640, KeyDownEvent{VK_LEFT, 0});
+  w.system.arrive(t + 4000, KeyDownEvent{VK_ESCAPE, 0});
+  w.system.arrive(t + 4500, KeyDownEvent{VK_ESCAPE, 0});
+  w.app.Run(w.form);
+
+  ASSERT_FALSE(so_far.empty());
+  const ReplayScript taken = parse_replay(so_far, "so far");
+  ASSERT_FALSE(taken.commands.empty());
+  EXPECT_EQ(taken.commands.back().action, ReplayAction::End);
+  EXPECT_EQ(count(taken, ReplayAction::Key), 7);
+  std::ostringstream replayed;
+  run_replay(taken, make_main_window, replayed);
+  EXPECT_EQ(final_dump(replayed.str()), live_then);
+  // Taking it changed nothing of the recording itself.
+  const ReplayScript whole = parse_replay(recorder.text(), "whole");
+  EXPECT_EQ(count(whole, ReplayAction::End), 0);
+  EXPECT_EQ(count(whole, ReplayAction::Key), 11);
+}
 
 // Random sessions on a machine whose handlers take random time, with bursts of input, clicks
 // anywhere, focus changes and stalls: whatever the lateness, the recording replays to the same

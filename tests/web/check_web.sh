@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_web.sh HOST_BUILD WEB_BUILD [COUNT]: the browser build's checks.
 #   0. a message box from a catch block, sleeping, with the page's flags (modal_in_catch.cpp);
-#   1. the page in headless Chromium (page_checks.js), against the project's own server;
+#   1. the page in headless Chromium (page_checks.js), against the project's own server, then
+#      on a touch-only phone and with games shared as links (phone_checks.js);
 #   2. the same C++ on Node.js: every replay fixture and COUNT (default 200) random replays
 #      of at least two minutes each must print byte for byte what the desktop build prints.
 # Prints how long each part took.
@@ -19,6 +20,11 @@ if ! node --no-experimental-fetch "$web/modal_in_catch.js"; then status=1; fi
 started=$SECONDS
 if ! node "$here/page_checks.js" "$web" "${FROST_WEB_SHOTS:-}"; then status=1; fi
 echo "check_web: the page's checks took $((SECONDS - started)) s"
+
+# The page on a touch-only phone, and games shared as links and files.
+started=$SECONDS
+if ! node "$here/phone_checks.js" "$host" "$web" "${FROST_WEB_SHOTS:-}"; then status=1; fi
+echo "check_web: the phone's and the sharing checks took $((SECONDS - started)) s"
 
 started=$SECONDS
 work=$(mktemp -d)

@@ -21,8 +21,11 @@ struct PageSize {
   double width, height, ratio;  // CSS pixels, and device pixels per CSS pixel
 };
 
+// The part of the page the canvas covers: the whole window, unless the page keeps room
+// beside it for controls of its own (Module.frostCanvasArea, in CSS pixels).
 PageSize page_size() {
-  return {EM_ASM_DOUBLE({ return window.innerWidth; }), EM_ASM_DOUBLE({ return window.innerHeight; }),
+  return {EM_ASM_DOUBLE({ return Module.frostCanvasArea ? Module.frostCanvasArea()[0] : window.innerWidth; }),
+          EM_ASM_DOUBLE({ return Module.frostCanvasArea ? Module.frostCanvasArea()[1] : window.innerHeight; }),
           EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; })};
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/display_area.h"
 #include "platform/sdl/page_hidden.h"
+#include "platform/sdl/page_link.h"
 
 namespace frost {
 namespace {
@@ -60,7 +61,7 @@ void hidden_as_focus_lost(SDL_Event& event) {
 // SDL resizes only a resizable canvas, and to its own rules: the page's window size is
 // followed here instead, and SDL then reports the new size as for any window.
 void follow_page_size(SDL_Window* window) {
-  if (window == nullptr) return;
+  if (window == nullptr || window_size_kept()) return;
   const TRect area = usable_display_area(0);
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
@@ -84,6 +85,8 @@ SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::option
     sleep_ms = static_cast<int>(std::min<std::int64_t>((remaining_us + 999) / 1000, 1 << 30));
   }
   if (SDL_NumJoysticks() > 0) sleep_ms = sleep_ms < 0 ? kPadPollMs : std::min(sleep_ms, kPadPollMs);
+  // Every event so far has been handled: what the page shows around the canvas catches up.
+  report_page_screen();
   const std::int64_t before = clock_.now_us();
   sleep_until_input(sleep_ms);
   // A clock that did not move (a test's) is taken at its word.
