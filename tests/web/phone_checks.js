@@ -92,14 +92,22 @@ async function button(page, label) {
   }
   return null;
 }
-async function tap(page, label) {
-  const b = await button(page, label);
+// The page lays its buttons out again when the game tells it of a new screen, which comes a
+// moment after the tap that changed it: a button is waited for, up to a deadline.
+async function shownButton(page, label) {
+  const deadline = Date.now() + 10000;
+  let b = null;
+  while (!(b = await button(page, label)) && Date.now() < deadline) await sleep(50);
   if (!b) throw new Error('no button "' + label + '" on screen ' + await screenOf(page));
+  return b;
+}
+async function tap(page, label) {
+  const b = await shownButton(page, label);
   await page.touchscreen.tap(b.box.x + b.box.width / 2, b.box.y + b.box.height / 2);
 }
 // A finger held on a button for `ms`.
 async function hold(page, label, ms) {
-  const b = await button(page, label);
+  const b = await shownButton(page, label);
   await page.touchscreen.touchStart(b.box.x + b.box.width / 2, b.box.y + b.box.height / 2);
   await sleep(ms);
   await page.touchscreen.touchEnd();
