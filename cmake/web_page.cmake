@@ -20,7 +20,6 @@ add_custom_command(
 add_custom_target(frost_web_fonts DEPENDS "${frost_web_font_dir}/.copied")
 
 set(frost_web_dir "${PROJECT_SOURCE_DIR}/platform/web")
-configure_file("${frost_web_dir}/frostvale.html" "${PROJECT_BINARY_DIR}/frostvale.html" COPYONLY)
 
 # The theme pictures only the chooser shows are fetched after the first frame, as files of
 # their own beside the page (late_files.js): the intro does not wait for their 8 MB.
@@ -79,15 +78,40 @@ target_compile_definitions(frostvale-replay PRIVATE "FROST_VERSION=\"${PROJECT_V
 # fsync looks for an in-memory file system's mount that the real file system does not have.
 target_link_options(frostvale-replay PRIVATE ${frost_memory} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
-# What a static web server serves.
+# The page's files compressed once, here, at the highest levels (FILE.br and FILE.gz beside
+# each), and the page written with the sizes of the files its loading screen counts: all
+# that must arrive before the intro's first frame.
+set(frost_served frostvale.js frostvale.wasm frostvale.data ${frost_late_files})
+set(frost_before_intro frostvale.js frostvale.wasm frostvale.data)
+set(frost_compressed_names "")
+foreach(file IN LISTS frost_served ITEMS frostvale.html)
+  list(APPEND frost_compressed_names "${file}.br" "${file}.gz")
+endforeach()
+list(TRANSFORM frost_compressed_names PREPEND "${PROJECT_BINARY_DIR}/" OUTPUT_VARIABLE frost_compressed)
+list(JOIN frost_before_intro "," frost_before_intro_list)
+if(NOT NODE_JS_EXECUTABLE)
+  find_program(NODE_JS_EXECUTABLE NAMES nodejs node REQUIRED)
+endif()
+add_custom_command(
+  OUTPUT "${PROJECT_BINARY_DIR}/frostvale.html" ${frost_compressed}
+  COMMAND "${NODE_JS_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/scripts/web/precompress.js" "${PROJECT_BINARY_DIR}"
+    --page "${frost_web_dir}/frostvale.html" "${PROJECT_BINARY_DIR}/frostvale.html"
+    --before-intro "${frost_before_intro_list}" ${frost_served}
+  DEPENDS frostvale "${frost_web_dir}/frostvale.html" "${PROJECT_SOURCE_DIR}/scripts/web/precompress.js"
+    ${FROST_THEME_PICTURE_FILES}
+  COMMENT "Compressing the page's files (Brotli 11, gzip 9) and writing frostvale.html"
+  VERBATIM)
+add_custom_target(frost_web_compressed ALL DEPENDS "${PROJECT_BINARY_DIR}/frostvale.html")
+
+# What a static web server serves, the compressed copies beside the files.
 set(frost_web_zip "${PROJECT_BINARY_DIR}/frostvale-${PROJECT_VERSION}-web.zip")
 add_custom_command(
   OUTPUT "${frost_web_zip}"
   COMMAND ${CMAKE_COMMAND} -E tar cf "${frost_web_zip}" --format=zip
     frostvale.html frostvale.js frostvale.wasm frostvale.data frostvale.png ${frost_late_files}
-    ${FROST_LICENCE_FILES}
+    ${frost_compressed_names} ${FROST_LICENCE_FILES}
   WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-  DEPENDS frostvale "${PROJECT_BINARY_DIR}/frostvale.html" ${FROST_THEME_PICTURE_FILES}
+  DEPENDS frostvale "${PROJECT_BINARY_DIR}/frostvale.html" ${frost_compressed} ${FROST_THEME_PICTURE_FILES}
   COMMENT "Packing frostvale-${PROJECT_VERSION}-web.zip"
   VERBATIM)
 add_custom_target(frost_web_zip ALL DEPENDS "${frost_web_zip}")

@@ -9,6 +9,7 @@
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/sdl/display_area.h"
+#include "platform/sdl/first_frame.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/program_end.h"
 #include "platform/sdl/screenshot.h"
@@ -209,6 +210,8 @@ void SdlBackend::present(TForm& form) {
   const std::vector<SDL_Rect> pushed = draw_scaled(form, surface, drawn);
   if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
     translator_.request_full_repaint();
+  else
+    announce_first_frame();
   awaiting_first_frame_ = false;
 }
 

@@ -26,7 +26,11 @@
     window.addEventListener(type, gesture, true);
   });
 
+  // The page's script has arrived whole: the loading screen counts it in.
+  if (Module.frostLoadProgress) Module.frostLoadProgress('frostvale.js', 1);
+
   function showNote(text, restart) {
+    if (Module.frostLoaded) Module.frostLoaded();
     var canvas = document.getElementById('canvas');
     var note = document.getElementById('note');
     if (canvas) canvas.style.display = 'none';

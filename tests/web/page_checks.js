@@ -1,5 +1,6 @@
 // page_checks.js: the page in headless Chromium as a player meets it, against the project's
-// own server on 127.0.0.1: the intro picture, F1's playfield, moves, a pause, a fast drop, a
+// own server on 127.0.0.1: the loading screen before the program arrives and a failed
+// load's message, the intro picture, F1's playfield, moves, a pause, a fast drop, a
 // whole game with a typed name, the table after a reload, Esc's end page, the keys' browser
 // defaults and the sound once a key has been pressed.
 //   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
@@ -230,7 +231,73 @@ async function pausedBox(page) {
   return fallingBox(await grab(page, R.topRows));
 }
 
+// A page whose requests `answer(request)` may hold (returns 'hold'), refuse (returns a status)
+// or let through (returns nothing).
+async function openAnswered(browser, url, answer) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  page.on('pageerror', () => {});
+  const held = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const verdict = answer(request);
+    if (verdict === 'hold') held.push(request);
+    else if (verdict) request.respond({ status: verdict, contentType: 'text/plain', body: 'no\n' }).catch(() => {});
+    else request.continue().catch(() => {});
+  });
+  page.release = async () => { for (const r of held.splice(0)) await r.continue().catch(() => {}); };
+  page.goto(url).catch(() => {});
+  return { page, context };
+}
+
+const loadingState = (page) => inPage(page, () => {
+  const screen = document.getElementById('loading');
+  const shown = !!screen && getComputedStyle(screen).display !== 'none';
+  const paints = performance.getEntriesByType('paint').map((p) => p.name);
+  return { shown, failed: !!screen && screen.classList.contains('failed'),
+           title: screen ? screen.querySelector('h1').textContent : '',
+           text: screen ? screen.querySelector('p').textContent : '',
+           bar: screen ? Number(screen.querySelector('.bar').getAttribute('aria-valuenow')) : -1,
+           painted: paints.includes('first-contentful-paint'), program: typeof Module.frostFetch === 'function' &&
+             typeof Module.frostFatal === 'function' };
+});
+
+async function loadingScreen(browser, url) {
+  // The program held back: the page's own HTML and CSS have painted the name and the bar.
+  const held = await openAnswered(browser, url, (r) => (/\/frostvale\.js$/.test(r.url()) ? 'hold' : null));
+  let state;
+  const painted = await waitUntil(30, async () => {
+    try { state = await loadingState(held.page); } catch (e) { return false; }
+    return state.painted;
+  });
+  await shot(held.page, 'loading');
+  check(painted && state.shown && !state.failed && state.title === 'Frostvale' && !state.program,
+        `the loading screen paints "Frostvale" and its bar before the program arrives (${state && state.text})`);
+  await held.page.release();
+  let share = 0;
+  check(await waitUntil(60, async () => !(await loadingState(held.page)).shown) &&
+        (share = await inPage(held.page, () => Module.frostLoadShare())) > 0.999 &&
+        showsIntro(await grab(held.page, R.intro)),
+        `the intro replaces it once every byte it counts has come (${(100 * share).toFixed(1)} %)`);
+  await held.context.close();
+
+  // A file the server does not give ends on a message naming it, not on a bar that stands.
+  for (const [file, status] of [['frostvale.js', 404], ['frostvale.wasm', 500], ['frostvale.data', 404]]) {
+    const failing = await openAnswered(browser, url, (r) => (r.url().endsWith('/' + file) ? status : null));
+    let last = null;
+    const said = await waitUntil(30, async () => {
+      try { last = await loadingState(failing.page); } catch (e) { return false; }
+      return last.failed && last.shown && last.text.includes(file);
+    });
+    if (file === 'frostvale.data') await shot(failing.page, 'load-failed');
+    check(said, `${file} answered ${status}: the page says it could not be loaded (${last && last.text})`);
+    await failing.context.close();
+  }
+}
+
 async function run(browser, url) {
+  await loadingScreen(browser, url);
   let page = await openPage(browser, url);
 
   // --- The intro, silent until the first key -------------------------------------------------
