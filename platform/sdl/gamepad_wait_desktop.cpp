@@ -1,0 +1,8 @@
+// gamepad_wait_desktop.cpp: the desktop looks for pads from the start.
+#include "platform/sdl/gamepad_wait.h"
+
+namespace frost {
+
+bool gamepads_may_start() { return true; }
+
+}  // namespace frost
