@@ -9,7 +9,6 @@
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/sdl/display_area.h"
-#include "platform/sdl/first_frame.h"
 #include "platform/sdl/pointer_cursor.h"
 #include "platform/sdl/program_end.h"
 #include "platform/sdl/screenshot.h"
@@ -17,6 +16,7 @@
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"
 #include "platform/sdl/video_start.h"
+#include "platform/sdl/window_push.h"
 
 namespace frost {
 namespace {
@@ -208,10 +208,7 @@ void SdlBackend::present(TForm& form) {
     fill_rect(surface, {0, 0, surface->w, surface->h}, form.Color());
   }
   const std::vector<SDL_Rect> pushed = draw_scaled(form, surface, drawn);
-  if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
-    translator_.request_full_repaint();
-  else
-    announce_first_frame();
+  if (push_to_window(window_.get(), surface, pushed) != 0) translator_.request_full_repaint();
   awaiting_first_frame_ = false;
 }
 
