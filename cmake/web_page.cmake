@@ -127,8 +127,12 @@ set(frost_preloaded
   "SHELL:--preload-file ${frost_web_font_dir}@/fonts"
   "SHELL:--exclude-file ${frost_web_font_dir}/.copied")
 
+# Asyncify only where a wait can be reached (asyncify_only.json): the game's own code, whose
+# every handler may open a message box or wait for a picture, the calls through
+# std::function and std::visit that lead into it, and the table calls JavaScript makes
+# (a catch block's call comes back through them). The rest (SDL, FreeType, libc) never waits.
 set(frost_asyncify
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144)
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 "-sASYNCIFY_ONLY=@${frost_web_dir}/asyncify_only.json")
 set(frost_memory -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864)
 
 # The page. emcc -o .html is broken in this version: the page is our own, the script emcc's.
@@ -144,7 +148,7 @@ target_link_options(frostvale PRIVATE
   "SHELL:--pre-js ${frost_late_list}"
   "SHELL:--pre-js ${frost_web_dir}/late_files.js"
   ${frost_preloaded})
-set_property(TARGET frostvale APPEND PROPERTY LINK_DEPENDS
+set_property(TARGET frostvale APPEND PROPERTY LINK_DEPENDS "${frost_web_dir}/asyncify_only.json"
   "${frost_web_dir}/page.js" "${frost_web_dir}/persistent_files.js" "${frost_web_dir}/late_files.js"
   "${frost_late_list}")
 add_dependencies(frostvale frost_pictures_drawn frost_sound_files frost_web_fonts frost_web_pictures)
@@ -239,3 +243,4 @@ configure_file("${PROJECT_SOURCE_DIR}/bench/web/minimal_page.html" "${PROJECT_BI
 add_executable(modal_in_catch "${PROJECT_SOURCE_DIR}/tests/web/modal_in_catch.cpp")
 target_link_libraries(modal_in_catch PRIVATE frost_widgets frost_headless)
 target_link_options(modal_in_catch PRIVATE ${frost_asyncify} ${frost_memory} -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+set_property(TARGET modal_in_catch APPEND PROPERTY LINK_DEPENDS "${frost_web_dir}/asyncify_only.json")
