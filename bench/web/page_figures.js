@@ -6,9 +6,12 @@
 //   - the bytes that have arrived (the browser's encoded bytes, as the project's own server
 //     compresses them) when the intro shows and when its music plays, the theme pictures
 //     counted apart;
-//   - the CPU of all of Chromium's processes on the idle intro (music playing), less a blank
-//     page's, as a share of one core, beside what Chromium alone takes for a page that plays a
-//     tone and for one that listens for gamepads (floor_page.html).
+//   - the load over a throttled network: the loading screen's first paint and the intro
+//     against the pure transfer time of the bytes it needed;
+//   - the CPU of all of Chromium's processes on the idle intro (music playing) and in a running
+//     game, less a blank page's, as a share of one core, beside a fixed floor (an SDL2 page
+//     playing a tone with its joystick support on, minimal_page.cpp as floor_tone_page) and what Chromium alone
+//     takes for a page that plays a tone and for one that listens for gamepads (floor_page.html).
 //   node bench/web/page_figures.js BUILD_WEB_FOLDER [RUNS] [SECONDS]
 // bench/web/page_figures.sh runs it beside the desktop build's own idle-intro figure.
 'use strict';
@@ -78,6 +81,39 @@ async function firstFrame(browser, url, kind) {
   }
   await context.close();
   return ms;
+}
+
+// The load over a throttled network (20 Mbit/s down, 40 ms latency, as CDP emulates it): when
+// the loading screen first paints, when the intro's first frame shows, and the encoded bytes
+// that had arrived by then, the theme pictures (fetched after the first frame) apart.
+const throttle = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
+async function throttledLoad(browser, url, kind) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluateOnNewDocument(watchFirstFrame, kind);
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await session.send('Network.emulateNetworkConditions', throttle);
+  const urls = new Map();
+  let bytes = 0;
+  let atFrame = null;
+  session.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  session.on('Network.dataReceived', (e) => {
+    if (!/\/dat\/Intro\d+\.bmp$/.test(urls.get(e.requestId) || '')) bytes += e.encodedDataLength;
+  });
+  page.__session = session;
+  await page.goto(url);
+  let frame = null;
+  for (let i = 0; i < 600 && frame === null; i++) {
+    await sleep(50);
+    frame = await quiet(page, 'window.__firstFrame');
+  }
+  atFrame = bytes;
+  const paint = await quiet(page, "(performance.getEntriesByType('paint').find((p) => p.name === 'first-contentful-paint') || {}).startTime");
+  await context.close();
+  return { paint, frame, bytes: atFrame, transfer: (1000 * atFrame) / throttle.downloadThroughput };
 }
 
 // Encoded bytes by response, as the network stack counted them.
@@ -168,11 +204,20 @@ async function main() {
     const m = median(minimal), w = median(withData), g = median(game);
     const list = (v) => v.map((x) => x.toFixed(0)).join(' ');
     console.log(`first frame, median of ${runs} (ms from navigation): minimal SDL2 page ${m.toFixed(0)}, ` +
-                `game's intro ${g.toFixed(0)} = ${(g / m).toFixed(2)}x (target <= 2x)`);
+                `game's intro ${g.toFixed(0)} = ${(g / m).toFixed(2)}x`);
     console.log(`  the minimal page carrying the game's preloaded data (the sound library and fonts, ` +
                 `had before the first paint) ${w.toFixed(0)} = ${(w / m).toFixed(2)}x the minimal page; ` +
-                `the game ${(g / w).toFixed(2)}x that`);
+                `the game ${(g / w).toFixed(2)}x that (target <= 1.5x)`);
     console.log(`  minimal ${list(minimal)}; with the data ${list(withData)}; game ${list(game)}`);
+
+    const slow = [];
+    for (let i = 0; i < runs; i++) slow.push(await throttledLoad(browser, address + 'frostvale.html', 'game'));
+    const pick = (key) => slow.map((x) => x[key]);
+    const range = (v, digits = 0) => `${Math.min(...v).toFixed(digits)}-${Math.max(...v).toFixed(digits)}`;
+    console.log(`throttled (20 Mbit/s, 40 ms), ${runs} loads: loading screen painted at ${range(pick('paint'))} ms; ` +
+                `intro at ${range(pick('frame'))} ms after ${range(pick('bytes').map((b) => b / 1e6), 2)} MB, ` +
+                `whose pure transfer takes ${range(pick('transfer'))} ms: ` +
+                `${range(slow.map((x) => x.frame / x.transfer), 2)}x (target <= 1.2x; paint target <= 200 ms)`);
 
     const d = await downloads(browser, address + 'frostvale.html');
     const mb = (b) => (b / 1e6).toFixed(2);
@@ -198,6 +243,24 @@ async function main() {
     console.log(`CPU of all of Chromium's processes over ${seconds} s: idle intro with its music ${introShare.toFixed(2)} %, ` +
                 `before the first key (no sound) ${silentShare.toFixed(2)} %, blank page ${blankShare.toFixed(2)} %; ` +
                 `the intro's own ${(introShare - blankShare).toFixed(2)} % of a core`);
+    // A game with a fast drop every 250 ms, the piece moved sideways now and then so that the
+    // stack grows slowly and the game goes on through the window.
+    await page.keyboard.press('F1');
+    await sleep(1000);
+    let playing = true;
+    const player = (async () => {
+      for (let tick = 0; playing; tick++) {
+        const side = ['ArrowLeft', 'ArrowRight'][Math.floor(tick / 6) % 2];
+        if (tick % 6 < 3) await page.keyboard.press(side);
+        await page.keyboard.press('ArrowDown');
+        await sleep(250);
+      }
+    })();
+    const gameShare = await cpuShare(browser, seconds);
+    playing = false;
+    await player;
+    console.log(`  a running game, a fast drop every 250 ms: ${gameShare.toFixed(2)} %, ` +
+                `${((gameShare - blankShare) / (introShare - blankShare)).toFixed(2)}x the idle intro's own (target <= 2x)`);
     await page.close();
 
     // Chromium's own share for what the intro does at all: sound (a single tone) and gamepads
@@ -211,11 +274,14 @@ async function main() {
       await other.close();
       return share - blankShare;
     };
+    const sdlTone = await floor('floor_tone_page.html');
     const sound = await floor('floor_page.html?sound');
     const pads = await floor('floor_page.html?gamepad');
-    console.log(`  Chromium's floors, less the blank page: a page playing one tone ${sound.toFixed(2)} %, ` +
-                `a page listening for gamepads ${pads.toFixed(2)} %; the intro beyond both ` +
-                `${(introShare - blankShare - sound - pads).toFixed(2)} % of a core`);
+    const intro = introShare - blankShare;
+    console.log(`  the fixed floor, SDL2 playing a tone at 22,050 Hz, 1,024 frames, with its joystick support, less the ` +
+                `blank page: ${sdlTone.toFixed(2)} %; the idle intro ${(intro / sdlTone).toFixed(2)}x it (target <= 1.25x)`);
+    console.log(`  Chromium's floors, less the blank page: a page playing one tone ${sound.toFixed(2)} % ` +
+                `(the intro ${(intro / sound).toFixed(2)}x it), a page listening for gamepads ${pads.toFixed(2)} %`);
   } finally {
     await browser.close();
   }

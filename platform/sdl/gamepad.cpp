@@ -1,6 +1,8 @@
 // gamepad.cpp: pad buttons and the left stick as virtual keys, with a held key's repeat.
 #include "platform/sdl/gamepad.h"
 
+#include "platform/sdl/gamepad_wait.h"
+
 namespace frost {
 namespace {
 
@@ -12,7 +14,13 @@ constexpr int kStickReleased = 10922;
 
 }  // namespace
 
-Gamepads::Gamepads() { started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+Gamepads::Gamepads() { start_when_allowed(); }
+
+void Gamepads::start_when_allowed() {
+  if (tried_ || !gamepads_may_start()) return;
+  tried_ = true;
+  started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 Gamepads::~Gamepads() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);

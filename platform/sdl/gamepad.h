@@ -28,13 +28,18 @@ class Gamepads {
   static constexpr std::int64_t kRepeatDelayMs = 660;
   static constexpr std::int64_t kRepeatIntervalMs = 40;
 
-  // Starts SDL's game-controller subsystem; without one the program simply has no pads.
+  // Starts SDL's game-controller subsystem once pads may be looked for (gamepad_wait.h);
+  // without one the program simply has no pads.
   Gamepads();
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
   void choose_start_key(StartKeyChooser chooser) { start_key_ = std::move(chooser); }
+
+  // Starts the subsystem if it waited and may start now; pads already plugged in then
+  // arrive as SDL_CONTROLLERDEVICEADDED.
+  void start_when_allowed();
 
   // Takes a controller event (plugging, buttons, axes); false for any other event.
   // `text_entry` tells whether a text box holds the focus right now.
@@ -62,6 +67,7 @@ class Gamepads {
   };
 
   bool started_ = false;
+  bool tried_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::array<Held, kDirections> held_{};
   std::deque<TKey> queued_;

@@ -109,12 +109,22 @@ void Painter::paint_tree(TControl& control, const TRect& screen, const TRect& cl
     }
   }
   if (paint_self) paint_control(control, screen, clip);
+  // Nor is a child whose part of the clip an opaque sibling painted after it covers: the
+  // window's background under the intro's picture, which a page need not even have yet.
+  std::vector<std::pair<std::size_t, TRect>> covers;
+  for (std::size_t i = first + 1; i < order.size(); ++i)
+    if (order[i]->Visible() && order[i]->Opaque())
+      covers.emplace_back(i, order[i]->BoundsRect().offset(screen.left, screen.top));
   for (std::size_t i = first; i < order.size(); ++i) {
     TControl& child = *order[i];
     if (!child.Visible()) continue;
     const TRect child_screen = child.BoundsRect().offset(screen.left, screen.top);
     const TRect child_clip = clip.intersection(child_screen);
-    if (!child_clip.empty()) paint_tree(child, child_screen, child_clip);
+    if (child_clip.empty()) continue;
+    const bool covered = std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
+      return cover.first > i && cover.second.contains(child_clip);
+    });
+    if (!covered) paint_tree(child, child_screen, child_clip);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/sdl/surface_conversion.h"
 #include "platform/sdl/surface_drawing.h"
 #include "platform/sdl/video_start.h"
+#include "platform/sdl/window_push.h"
 #include "platform/sdl/window_system.h"
 
 namespace frost {
@@ -198,8 +199,7 @@ void SdlBackend::present(TForm& form) {
     fill_rect(surface, {0, 0, surface->w, surface->h}, form.Color());
   }
   const std::vector<SDL_Rect> pushed = draw_scaled(form, surface, drawn);
-  if (SDL_UpdateWindowSurfaceRects(window_.get(), pushed.data(), static_cast<int>(pushed.size())) != 0)
-    translator_.request_full_repaint();
+  if (push_to_window(window_.get(), surface, pushed) != 0) translator_.request_full_repaint();
   awaiting_first_frame_ = false;
 }
 

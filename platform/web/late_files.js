@@ -1,16 +1,29 @@
-// late_files.js: the files the page fetches once the game has drawn its first frame (the
-// theme pictures only the chooser shows), written into the working folder as they arrive.
-// Module.frostLateFiles, set by the build, lists them relative to the page and the folder.
+// late_files.js: the files the page fetches while the game runs, written into the working
+// folder as they arrive (whole or not at all):
+//   - the window's pictures (Module.frostPictureFiles, in the order the screens need them):
+//     the first Module.frostEarlyPictures of them, which the intro's first frame shows, at
+//     once beside the module; the others once the game has drawn its first frame. The game
+//     holds them from the start and waits for one when it first looks at its pixels
+//     (assets/picture_store_fetched.cpp); one that does not come ends the page with its
+//     load-failure message;
+//   - then the theme pictures only the chooser shows (Module.frostLateFiles), left missing
+//     if they do not come: the game then says so as for any missing file.
+// The build sets the three lists, relative to the page and to the working folder.
 (function() {
   var working = '/frostvale';
-  var arrivals = {};  // absolute path -> {promise, settled}
+  var arrivals = {};  // absolute path -> {promise, settled, bytes (held until the files exist)}
+  var filesReady = false;
+  var pictures = Module.frostPictureFiles || [];
+  var early = pictures.slice(0, Module.frostEarlyPictures || 0);
+  var later = pictures.slice(early.length);
+  var themes = Module.frostLateFiles || [];
 
   function absolute(path) {
     if (path.charAt(0) === '/') return path;
-    return (typeof FS !== 'undefined' ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
+    return (typeof FS !== 'undefined' && filesReady ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
   }
 
-  (Module.frostLateFiles || []).forEach(function(name) {
+  pictures.concat(themes).forEach(function(name) {
     var entry = { settled: false };
     entry.promise = new Promise(function(resolve) { entry.resolve = resolve; });
     arrivals[working + '/' + name] = entry;
@@ -24,35 +37,68 @@
     var entry = arrivals[absolute(path)];
     return entry ? entry.promise : Promise.resolve();
   };
-  // For the page's checks: how many have arrived or failed.
-  Module.frostLateFilesSettled = function() {
-    return Object.keys(arrivals).filter(function(p) { return arrivals[p].settled; }).length;
+  // For the page's checks: how many of those below `folder` have arrived or failed.
+  Module.frostLateFilesSettled = function(folder) {
+    return Object.keys(arrivals).filter(function(p) {
+      return arrivals[p].settled && p.indexOf(working + '/' + folder) === 0;
+    }).length;
   };
 
-  function fetchOne(name) {
-    var path = working + '/' + name;
+  function write(path, bytes) {
+    FS.mkdirTree(PATH.dirname(path));
+    FS.writeFile(path + '.part', bytes);
+    FS.rename(path + '.part', path);
+  }
+  function settle(path) {
     var entry = arrivals[path];
-    var done = function() { entry.settled = true; entry.resolve(); };
-    fetch(name).then(function(response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
+    entry.settled = true;
+    entry.resolve();
+  }
+  function arrived(name, buffer) {
+    var path = working + '/' + name;
+    if (!filesReady) { arrivals[path].bytes = new Uint8Array(buffer); return; }
+    write(path, new Uint8Array(buffer));
+    settle(path);
+  }
+  function failed(name, error) {
+    if (pictures.indexOf(name) >= 0) {
+      // Never settled: whatever waits for it waits for good under the failure message.
+      Module.frostHalt(name + ' (' + (error && error.message || error) + ')');
+      return;
+    }
+    console.warn('Frostvale: ' + name + ' did not arrive: ' + error);
+    settle(working + '/' + name);
+  }
+  function fetchOne(name) {
+    return Module.frostFetch(name).then(function(response) {
       return response.arrayBuffer();
-    }).then(function(buffer) {
-      // Whole or not at all: a reader never sees part of a picture.
-      FS.writeFile(path + '.part', new Uint8Array(buffer));
-      FS.rename(path + '.part', path);
-      done();
-    }).catch(function(error) {
-      // Left missing: the game then says so as for any missing file.
-      console.warn('Frostvale: ' + name + ' did not arrive: ' + error);
-      done();
-    });
+    }).then(function(buffer) { arrived(name, buffer); }, function(error) { failed(name, error); });
+  }
+  // The window's pictures one after the other, so that each comes as soon as the line allows.
+  function fetchInTurn(names) {
+    return names.reduce(function(before, name) {
+      return before.then(function() { return fetchOne(name); });
+    }, Promise.resolve());
   }
 
-  // main runs from the end of this callback until its first wait, which comes once the
-  // first frame is on the canvas: the fetches start after it.
+  var started = fetchInTurn(early);
+
+  // The working folder exists from here on: what came before is written now, before main.
   var initialized = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = function() {
+    filesReady = true;
+    Object.keys(arrivals).forEach(function(path) {
+      var entry = arrivals[path];
+      if (!entry.bytes) return;
+      write(path, entry.bytes);
+      delete entry.bytes;
+      settle(path);
+    });
     if (initialized) initialized();
-    setTimeout(function() { (Module.frostLateFiles || []).forEach(fetchOne); }, 0);
+    // main runs from the end of this callback until its first wait, which comes once the
+    // first frame is on the canvas: the other fetches start after it.
+    setTimeout(function() {
+      started.then(function() { return fetchInTurn(later); }).then(function() { themes.forEach(fetchOne); });
+    }, 0);
   };
 })();

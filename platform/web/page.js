@@ -23,12 +23,18 @@
   var gesture = function(e) {
     if (e.type === 'keydown' && e.code === 'Escape') return;
     Module.frostGestureSeen = true;
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
   };
   ['keydown', 'mousedown', 'pointerup', 'touchend'].forEach(function(type) {
     window.addEventListener(type, gesture, true);
   });
 
+  // The page's script has arrived whole: the loading screen counts it in.
+  if (Module.frostLoadProgress) Module.frostLoadProgress('frostvale.js', 1);
+
   function showNote(text, restart) {
+    if (Module.frostLoaded) Module.frostLoaded();
     var canvas = document.getElementById('canvas');
     var note = document.getElementById('note');
     if (canvas) canvas.style.display = 'none';
@@ -58,10 +64,36 @@
     showNote('Frostvale has ended.\nPress a key or click to play again.', true);
   };
 
+  // SDL's pad support starts only once the browser has told of a pad (gamepad_wait_web.cpp):
+  // the first look at the pads starts the browser's polling of them for the page's life.
+  window.addEventListener('gamepadconnected', function() { Module.frostPadSeen = true; }, true);
+
+  // The audio context, made here for SDL before its audio opens, at 22,050 Hz, the rate all
+  // the game's sounds have: SDL opens its output at the context's rate, and its own context
+  // would run at the browser's (44,100 Hz here). The latency stays the browser's shortest:
+  // what is heard lags the mix by the context's latency (10 ms), the device's (32 ms) and one
+  // of SDL's 1,024-frame buffers (46 ms), and any longer hint takes the sum past 100 ms (at
+  // 0.02 s: 23 + 72 + 46). The page's own resume above starts it, as SDL's would its own.
+  // (The page's figures try other options through window.frostAudioOptions.)
+  var audioOptions = window.frostAudioOptions || { latencyHint: 'interactive', sampleRate: 22050 };
+  function makeAudioContext() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context || (Module.SDL2 && Module.SDL2.audioContext)) return;
+    var context;
+    try {
+      context = new Context(audioOptions);
+    } catch (e) {
+      context = new Context();  // a browser that refuses the options still plays
+    }
+    Module.SDL2 = Module.SDL2 || {};
+    Module.SDL2.audioContext = context;
+  }
+
   Module.print = function(text) { console.log(text); };
   Module.printErr = function(text) { console.warn(text); };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {
+    makeAudioContext();
     var canvas = Module.canvas;
     if (canvas) canvas.focus();
   });

@@ -1,5 +1,7 @@
 // serve.js: serves a built page folder on 127.0.0.1, compressed as the browser accepts it
-// (Brotli, else gzip), and prints the address.
+// (Brotli, else gzip), and prints the address. The build's own compressed copies (FILE.br,
+// FILE.gz, scripts/web/precompress.js) are sent as they are while they are not older than
+// their file; any other file is compressed here, once per change.
 //   node scripts/web/serve.js FOLDER [--port N]     (port 0 or none: a free one)
 'use strict';
 const fs = require('fs');
@@ -24,6 +26,13 @@ const cache = new Map();  // path and encoding -> {mtime, size, bytes: a promise
 // Compressed off the main thread (zlib's own thread pool), once per file and change, so a
 // large file never holds up the requests behind it.
 function compressed(file, stat, encoding) {
+  const suffix = { br: '.br', gzip: '.gz' }[encoding];
+  if (suffix) {
+    try {
+      const ready = fs.statSync(file + suffix);
+      if (ready.isFile() && ready.mtimeMs >= stat.mtimeMs) return fs.promises.readFile(file + suffix);
+    } catch (e) { /* none: compressed here */ }
+  }
   const key = file + '\0' + encoding;
   const hit = cache.get(key);
   if (hit && hit.mtime === stat.mtimeMs && hit.size === stat.size) return hit.bytes;

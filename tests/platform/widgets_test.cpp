@@ -176,6 +176,55 @@ TEST(WidgetImage, AutoSizeTakesThePictureSize) {
   EXPECT_EQ(image->Height(), 17);
 }
 
+// Pixels that arrive when first asked for, counting how often they are asked for; until
+// `ready`, an arrival of the wrong size.
+struct CountedArrival : LatePixels {
+  TBitmap picture;
+  mutable int asked = 0;
+  bool ready = true;
+  explicit CountedArrival(TBitmap p) : picture(std::move(p)) {}
+  const TBitmap& arrived() const override {
+    ++asked;
+    static const TBitmap wrong(1, 1);
+    return ready ? picture : wrong;
+  }
+};
+
+TEST(WidgetImage, ALatePictureIsWaitedForAtTheFirstLookAtItsPixelsAndEveryCopyGetsItsOwn) {
+  SmallForm f;
+  TBitmap tile(20, 20, clRed);
+  tile.SetPixel(0, 19, clWhite);
+  auto arrival = std::make_shared<CountedArrival>(tile);
+  auto* owner = f.add<TImage>("Owner", &f.form, {0, 0, 5, 5});
+  owner->SetAutoSize(true);
+  owner->SetPicture(TBitmap::Later(20, 20, arrival));
+  auto* cell = f.add<TImage>("Cell", &f.form, {40, 0, 20, 20});
+  cell->SetPicture(owner->Picture());
+  EXPECT_EQ(owner->Width(), 20) << "the size is known before the pixels";
+  EXPECT_TRUE(owner->Opaque());
+  EXPECT_EQ(arrival->asked, 0) << "neither holding nor copying a picture looks at its pixels";
+
+  EXPECT_EQ(cell->Picture().BottomLeft(), clWhite);
+  EXPECT_EQ(cell->Picture(), tile);
+  EXPECT_EQ(owner->Picture(), tile);
+  EXPECT_EQ(owner->Picture().Pixel(1, 1), clRed);
+  EXPECT_EQ(arrival->asked, 2) << "the picture and its copy take their pixels once each";
+
+  TBitmap copy = cell->Picture();
+  copy.SetPixel(5, 5, clBlack);
+  EXPECT_EQ(cell->Picture().Pixel(5, 5), clRed) << "a copy made while waiting is a copy all the same";
+  EXPECT_EQ(owner->Picture().Pixel(5, 5), clRed);
+}
+
+TEST(WidgetImage, ALatePictureThatArrivesAtAnotherSizeIsRefusedAndStaysWaited) {
+  auto arrival = std::make_shared<CountedArrival>(TBitmap(20, 20, clGreen));
+  arrival->ready = false;
+  const TBitmap picture = TBitmap::Later(20, 20, arrival);
+  EXPECT_THROW(picture.Pixel(0, 0), std::runtime_error);
+  arrival->ready = true;
+  EXPECT_EQ(picture.Pixel(19, 19), clGreen) << "a refused arrival leaves no picture without pixels";
+}
+
 TEST(WidgetRepaint, AChangeBeneathAnOpaquePanelCostsNoDrawing) {
   SmallForm f;
   auto* under = f.add<TPanel>("Under", &f.form, {0, 0, 200, 200});

@@ -1,9 +1,10 @@
 // page_checks.js: the page in headless Chromium as a player meets it, against the project's
-// own server on 127.0.0.1: the intro picture, F1's playfield, moves, a pause, a fast drop, a
-// whole game with a typed name (a character the table cannot hold refused), a damaged table
-// kept beside the new one, the table after a reload, Esc's end page, the keys' browser
-// defaults and the sound once a key has been pressed; then a page whose sound library is not
-// one: its boxes on black, and the note naming the file.
+// own server on 127.0.0.1: the loading screen before the program arrives and a failed
+// load's message, the intro picture, F1's playfield, moves, a pause, a fast drop, a whole
+// game with a typed name (a character the table cannot hold refused), a damaged table kept
+// beside the new one, the table after a reload, Esc's end page, the keys' browser defaults
+// and the sound once a key has been pressed; then a page whose sound library is not one: its
+// boxes on black, and the note naming the file.
 //   node tests/web/page_checks.js BUILD_WEB_FOLDER [SHOTS_FOLDER]
 // Waits are generous and in seconds; nothing here times the page.
 'use strict';
@@ -57,6 +58,7 @@ function instrument() {
   AudioContext.prototype.createScriptProcessor = function(...args) {
     const node = create.apply(this, args);
     window.__audio.contexts.push(this);
+    window.__audio.frames = args[0];
     Object.defineProperty(node, 'onaudioprocess', {
       get() { return desc.get.call(node); },
       set(handler) {
@@ -71,6 +73,28 @@ function instrument() {
       },
     });
     return node;
+  };
+}
+
+// Before the page's scripts: pads as the browser would give them, none until one is plugged
+// in, and every look at them counted (headless Chromium has none of its own).
+function stubPads() {
+  window.__padLooks = 0;
+  window.__pads = [];
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, value() { window.__padLooks++; return window.__pads.slice(); } });
+  window.__plugPad = () => {
+    const pad = { id: 'Stub pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0],
+                  buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    window.__pads = [pad];
+    const e = new Event('gamepadconnected');
+    e.gamepad = pad;
+    window.dispatchEvent(e);
+  };
+  window.__padButton = (n, down) => {
+    const pad = window.__pads[0];
+    pad.buttons[n] = { pressed: down, value: down ? 1 : 0 };
+    pad.timestamp++;
   };
 }
 
@@ -220,7 +244,130 @@ async function pausedBox(page) {
   return fallingBox(await grab(page, R.topRows));
 }
 
+// A page whose requests `answer(request)` may hold (returns 'hold'), refuse (returns a status)
+// or let through (returns nothing).
+async function openAnswered(browser, url, answer) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  page.on('pageerror', () => {});
+  const held = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const verdict = answer(request);
+    if (verdict === 'hold') held.push(request);
+    else if (verdict) request.respond({ status: verdict, contentType: 'text/plain', body: 'no\n' }).catch(() => {});
+    else request.continue().catch(() => {});
+  });
+  page.release = async () => { for (const r of held.splice(0)) await r.continue().catch(() => {}); };
+  page.goto(url).catch(() => {});
+  return { page, context };
+}
+
+const loadingState = (page) => inPage(page, () => {
+  const screen = document.getElementById('loading');
+  const shown = !!screen && getComputedStyle(screen).display !== 'none';
+  const paints = performance.getEntriesByType('paint').map((p) => p.name);
+  return { shown, failed: !!screen && screen.classList.contains('failed'),
+           title: screen ? screen.querySelector('h1').textContent : '',
+           text: screen ? screen.querySelector('p').textContent : '',
+           bar: screen ? Number(screen.querySelector('.bar').getAttribute('aria-valuenow')) : -1,
+           painted: paints.includes('first-contentful-paint'), program: typeof Module.frostFetch === 'function' &&
+             typeof Module.frostFatal === 'function' };
+});
+
+async function loadingScreen(browser, url) {
+  // The program held back: the page's own HTML and CSS have painted the name and the bar.
+  const held = await openAnswered(browser, url, (r) => (/\/frostvale\.js$/.test(r.url()) ? 'hold' : null));
+  let state;
+  const painted = await waitUntil(30, async () => {
+    try { state = await loadingState(held.page); } catch (e) { return false; }
+    return state.painted;
+  });
+  await shot(held.page, 'loading');
+  check(painted && state.shown && !state.failed && state.title === 'Frostvale' && !state.program,
+        `the loading screen paints "Frostvale" and its bar before the program arrives (${state && state.text})`);
+  await held.page.release();
+  let share = 0;
+  check(await waitUntil(60, async () => !(await loadingState(held.page)).shown) &&
+        (share = await inPage(held.page, () => Module.frostLoadShare())) > 0.999 &&
+        showsIntro(await grab(held.page, R.intro)),
+        `the intro replaces it once every byte it counts has come (${(100 * share).toFixed(1)} %)`);
+  await held.context.close();
+
+  // A file the server does not give ends on a message naming it, not on a bar that stands.
+  for (const [file, status] of [['frostvale.js', 404], ['frostvale.wasm', 500], ['frostvale.data', 404]]) {
+    const failing = await openAnswered(browser, url, (r) => (r.url().endsWith('/' + file) ? status : null));
+    let last = null;
+    const said = await waitUntil(30, async () => {
+      try { last = await loadingState(failing.page); } catch (e) { return false; }
+      return last.failed && last.shown && last.text.includes(file);
+    });
+    if (file === 'frostvale.data') await shot(failing.page, 'load-failed');
+    check(said, `${file} answered ${status}: the page says it could not be loaded (${last && last.text})`);
+    await failing.context.close();
+  }
+}
+
+// The window's pictures come while the game runs: the intro needs only its own; a key that
+// needs others waits for them instead of showing the screen without them; a picture the
+// server refuses ends the page with its load-failure message.
+async function latePictures(browser, url) {
+  const held = await openAnswered(browser, url, (r) =>
+    (/\/pictures\/.*\.bmp$/.test(r.url()) && !/\/(Img0|Icon)\.bmp$/.test(r.url()) ? 'hold' : null));
+  const intro = await waitForIntro(held.page);
+  check(intro !== null, 'the intro shows before the game\'s other pictures have come');
+  const field = await grab(held.page, R.field);
+  await press(held.page, 'F1');
+  await sleep(1500);
+  check(same(await grab(held.page, R.field), field), 'F1 then waits for the playfield\'s pictures, showing nothing without them');
+  await held.page.release();
+  let mean = [0, 0, 0];
+  check(await waitUntil(20, async () => {
+    mean = meanColour(await grab(held.page, R.field));
+    return mean[0] > 200 && mean[1] > 180 && mean[2] > 150;
+  }), `once they come, the playfield shows on its own background (mean ${mean.map(Math.round).join(' ')})`);
+  await held.context.close();
+
+  const refused = await openAnswered(browser, url, (r) => (r.url().endsWith('/pictures/imggameback.bmp') ? 404 : null));
+  let state = null;
+  const said = await waitUntil(30, async () => {
+    try { state = await loadingState(refused.page); } catch (e) { return false; }
+    return state.failed && state.shown && state.text.includes('imggameback.bmp');
+  });
+  check(said && await inPage(refused.page, () => Module.frostHalted === true),
+        `a picture the server refuses stops the game with the load-failure message (${state && state.text})`);
+  await refused.context.close();
+}
+
+// The browser polls the pads for a page's life once it has asked for them: the page asks
+// only after the browser has told of one, and then plays with it.
+async function padsWhenPlugged(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.evaluateOnNewDocument(stubPads);
+  await page.goto(url);
+  const intro = await waitForIntro(page);
+  await sleep(2000);
+  const looks = await inPage(page, () => window.__padLooks);
+  check(intro !== null && looks === 0, `no look at the pads before one is plugged in (${looks} looks)`);
+  const title = await grab(page, R.highTitle);
+  await inPage(page, () => window.__plugPad());
+  const seen = await waitUntil(10, () => inPage(page, () => window.__padLooks > 0));
+  await sleep(500);
+  await inPage(page, () => window.__padButton(3, true));  // Y: the table, as F2
+  await sleep(300);
+  await inPage(page, () => window.__padButton(3, false));
+  check(seen && await waitUntil(10, async () => !same(await grab(page, R.highTitle), title, 5000)),
+        'a pad plugged in later is looked at, and its Y shows the high-score panel');
+  await context.close();
+}
+
 async function run(browser, url) {
+  await loadingScreen(browser, url);
+  await latePictures(browser, url);
+  await padsWhenPlugged(browser, url);
   let page = await openPage(browser, url);
 
   // --- The intro, silent until the first key -------------------------------------------------
@@ -236,10 +383,11 @@ async function run(browser, url) {
         'the audio context waits for the first key');
 
   // --- The theme pictures come after the intro, whole ------------------------------------------
-  check(page.heldLate() === 6 && await inPage(page, () => Module.frostLateFilesSettled() === 0),
+  check(await waitUntil(30, () => page.heldLate() === 6) &&
+        await inPage(page, () => Module.frostLateFilesSettled('dat/') === 0),
         `the intro shows while the six theme pictures are still on their way (${page.heldLate()} held)`);
   await page.releaseLate();
-  check(await waitUntil(30, () => inPage(page, () => Module.frostLateFilesSettled() === 6)) &&
+  check(await waitUntil(30, () => inPage(page, () => Module.frostLateFilesSettled('dat/') === 6)) &&
         await inPage(page, () => ['2', '5', '6', '7', '8', '9'].every((n) =>
           Module.FS.stat('/frostvale/dat/Intro' + n + '.bmp').size === 2949174)),
         'then they arrive, whole, in the working folder\'s dat/');
@@ -263,6 +411,11 @@ async function run(browser, url) {
         `the audio context runs after the first key (${audio.states.join(', ')})`);
   check(audio.calls > 0 && audio.peak > 0.01,
         `the game's output is not silent (peak ${audio.peak.toFixed(3)} over ${audio.calls} buffers)`);
+  // What is heard lags what is mixed by the context's own latency and one of SDL's buffers.
+  const latency = await inPage(page, () => window.__audio.contexts.map((c) =>
+    c.baseLatency + (c.outputLatency || 0) + window.__audio.frames / c.sampleRate));
+  check(latency.length > 0 && latency.every((s) => s < 0.1),
+        `the sound is heard within 100 ms of its mix (${latency.map((s) => (1000 * s).toFixed(0)).join(', ')} ms)`);
   await press(page, 'Enter');
   check(await waitUntil(10, async () => same(await grab(page, R.field), intro.field)), 'OK closes the table');
 

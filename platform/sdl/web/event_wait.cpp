@@ -25,6 +25,7 @@ constexpr int kPadPollMs = 16;
 // which queue the event) by a task of its own.
 EM_ASYNC_JS(void, sleep_until_input, (int ms), {
   await new Promise(function(resolve) {
+    if (Module.frostHalted) return;  // the page could not be loaded whole: for good
     var timer = 0;
     var done = false;
     var wake = function() { setTimeout(finish, 0); };
@@ -72,6 +73,7 @@ void follow_page_size(SDL_Window* window) {
 
 SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::optional<std::int64_t> deadline_ms) {
   follow_page_size(window_.get());
+  gamepads_.start_when_allowed();
   if (SDL_PollEvent(&event) != 0) {
     hidden_as_focus_lost(event);
     return SdlWait::GotEvent;

@@ -171,6 +171,26 @@ TEST_F(SdlPainter, StretchScalesThePictureToTheControlAndPlainDrawsItAtTheTopLef
   for (const auto& e : expected) EXPECT_EQ(s.Pixel(e.x, e.y), e.c) << e.x << "," << e.y;
 }
 
+// Pixels nobody may ask for: the picture lies where nothing of it shows.
+struct UnseenArrival : LatePixels {
+  TBitmap picture{100, 100, clRed};
+  mutable int asked = 0;
+  const TBitmap& arrived() const override {
+    ++asked;
+    return picture;
+  }
+};
+
+TEST_F(SdlPainter, AControlWhollyUnderAnOpaqueSiblingIsNotPaintedNorItsPictureLookedAt) {
+  auto arrival = std::make_shared<UnseenArrival>();
+  image("Background", &form, {20, 20, 100, 100}, TBitmap::Later(100, 100, arrival));
+  image("Cover", &form, {10, 10, 120, 120}, TBitmap(120, 120, clYellow));
+  const TBitmap whole = shot();  // a clip larger than the cover: the form shows around it
+  EXPECT_EQ(arrival->asked, 0);
+  EXPECT_EQ(whole.Pixel(60, 60), clYellow);
+  EXPECT_EQ(whole.Pixel(5, 5), clNavy);
+}
+
 TEST_F(SdlPainter, HiddenControlsPaintNothing) {
   TPanel* hidden_panel = panel("HiddenPanel", &form, {0, 0, 50, 50}, clGreen);
   hidden_panel->Hide();
