@@ -8,9 +8,9 @@
 // four taps sideways or (one piece in three) a side key held for 0.7 to 1.3 s, then a fast
 // drop; now and then a pause of a few seconds. Not a measured person: a brisk one.
 'use strict';
-const { spawn } = require('child_process');
 const path = require('path');
 const puppeteer = require(path.join(__dirname, '..', '..', 'tests', 'web', 'node_modules', 'puppeteer-core'));
+const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 
@@ -51,16 +51,8 @@ function session(minutes, seed) {
 }
 
 async function main() {
-  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve) => {
-    let text = '';
-    server.stdout.on('data', (c) => { text += c; const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text); if (m) resolve(m[0]); });
-  });
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: 'new',
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio'],
-  });
+  const { server, address } = await startServer(folder);
+  const browser = await launchBrowser(puppeteer);
   try {
     const page = await browser.newPage();
     const url = address + 'frostvale.html';

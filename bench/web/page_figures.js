@@ -18,7 +18,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require(path.join(__dirname, '..', '..', 'tests', 'web', 'node_modules', 'puppeteer-core'));
-const { startServer } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
+const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const runs = Number(process.argv[3] || 5);
@@ -182,13 +182,7 @@ async function cpuShare(browser, s) {
 
 async function main() {
   const { address } = await startServer(folder);
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
-           '--autoplay-policy=document-user-activation-required', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  const browser = await launchBrowser(puppeteer);
   try {
     // Once each first: the server compresses a file at its first request, a cost of the
     // first visitor alone.

@@ -2,6 +2,7 @@
 // page's checks and figures meet the page: over HTTP on 127.0.0.1, compressed as served.
 //   const { startServer } = require('.../scripts/web/page_server.js');
 //   const { server, address } = await startServer(folder);   // address: 'http://127.0.0.1:N/'
+//   const browser = await launchBrowser(puppeteer);             // headless Chromium, as below
 // The server ends with the process that started it.
 'use strict';
 const { spawn } = require('child_process');
@@ -23,4 +24,16 @@ async function startServer(folder) {
   return { server, address };
 }
 
-module.exports = { startServer };
+// Debian's Chromium, headless and muted, with the autoplay rule of a browser a player starts
+// (sound only after a gesture) and a closed network: nothing of Chromium's own calls out.
+function launchBrowser(puppeteer) {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
+           '--autoplay-policy=document-user-activation-required',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+}
+
+module.exports = { startServer, launchBrowser };

@@ -11,7 +11,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
-const { startServer } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
+const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
@@ -195,15 +195,7 @@ async function main() {
   if (shots) fs.mkdirSync(shots, { recursive: true });
   const { server, address } = await startServer(folder);
   const url = address + 'frostvale.html';
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    // The autoplay rule of a browser a player starts: sound only after a gesture.
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
-           '--autoplay-policy=document-user-activation-required',
-           // A closed network: nothing of Chromium's own calls out.
-           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  const browser = await launchBrowser(puppeteer);
   try {
     await run(browser, url);
     await damagedLibrary(browser, url);

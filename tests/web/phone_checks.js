@@ -13,12 +13,13 @@
 //   node tests/web/phone_checks.js HOST_BUILD WEB_BUILD [SHOTS_FOLDER]
 // Waits are generous and in seconds; nothing here times the page.
 'use strict';
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const host = path.resolve(process.argv[2] || 'build');
 const folder = path.resolve(process.argv[3] || 'build-web');
@@ -57,21 +58,6 @@ const waitScreen = (page, states, seconds = 20) =>
 
 async function shot(page, name) {
   if (shots) await page.screenshot({ path: path.join(shots, name + '.png') });
-}
-
-async function startServer() {
-  const server = spawn(process.execPath, [path.join(__dirname, '..', '..', 'scripts', 'web', 'serve.js'), folder],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    let text = '';
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on('exit', () => reject(new Error('the server stopped')));
-  });
-  return { server, address };
 }
 
 // A page in a browser context of its own: a fresh profile, its own IndexedDB.
@@ -491,16 +477,9 @@ async function shareAndWatch(browser, url) {
 
 async function main() {
   if (shots) fs.mkdirSync(shots, { recursive: true });
-  const { server, address } = await startServer();
-  process.on('exit', () => server.kill());
+  const { server, address } = await startServer(folder);
   const url = address + 'frostvale.html';
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage', '--mute-audio',
-           '--autoplay-policy=document-user-activation-required',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  const browser = await launchBrowser(puppeteer);
   try {
     const only = process.env.FROST_PHONE_ONLY || '';
     if (!only || only === 'portrait') await touchGame(browser, url, 'portrait');
