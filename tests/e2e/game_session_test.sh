@@ -72,7 +72,9 @@ for _ in $(seq 1 10); do
   paused_box paused
 done
 [ "$box" != none ] || fail "F1 showed no falling piece"
-same_as "$last" "$intro_shot" "$info_panel" 5000 && fail "the information panel is not shown"
+# The playfield and the information panel may reach the screen in separate pushes.
+shows_info_panel() { shot info && ! same_as "$last" "$intro_shot" "$info_panel" 5000; }
+wait_until 10 shows_info_panel || fail "the information panel is not shown"
 echo "first piece, paused: columns $box_left-$box_right, rows $box_top-$box_bottom"
 [ "$box_left" -eq 5 ] && [ "$box_right" -eq 9 ] || fail "the bonus piece is not in columns 5 to 9"
 pause_caption_shown "$last" || fail "the pause caption is not shown"

@@ -64,7 +64,9 @@ xdotool key Return
 wait_until 10 shows_intro || fail "OK did not close the high-score panel"
 xdotool key F1
 wait_until 10 shows_piece || fail "F1 showed no falling piece on the playfield"
-same_as "$last" "$intro_shot" "$info_panel" 5000 && fail "the information panel is not shown"
+# The playfield and the information panel may reach the screen in separate pushes.
+shows_info_panel() { shot info && ! same_as "$last" "$intro_shot" "$info_panel" 5000; }
+wait_until 10 shows_info_panel || fail "the information panel is not shown"
 game_shot="$(keep game-ref)"
 
 # --- A whole game with Down held; a name; the table on disk ---------------------------------
