@@ -18,9 +18,17 @@
   var later = pictures.slice(early.length);
   var themes = Module.frostLateFiles || [];
 
+  // Where a name the game opens really lies: a watched replay plays in a folder of its own
+  // whose dat/ and pictures/ are links to the page's.
   function absolute(path) {
-    if (path.charAt(0) === '/') return path;
-    return (typeof FS !== 'undefined' && filesReady ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
+    var full = path.charAt(0) === '/' ? path
+        : (typeof FS !== 'undefined' && filesReady ? FS.cwd() : working) + '/' + path.replace(/^\.\//, '');
+    if (!filesReady) return full;
+    try {
+      return FS.lookupPath(PATH.dirname(full), { follow: true }).path + '/' + PATH.basename(full);
+    } catch (e) {
+      return full;  // a folder that is not there holds nothing on its way either
+    }
   }
 
   pictures.concat(themes).forEach(function(name) {

@@ -110,6 +110,9 @@
         FS.mkdirTree(WATCH_FOLDER);
         // The game's data, and no table: a recording without one plays on the default table.
         FS.symlink('/frostvale/dat', WATCH_FOLDER + '/dat');
+        // The window's pictures arrive in the page's folder while the replay plays.
+        FS.mkdirTree('/frostvale/pictures');
+        FS.symlink('/frostvale/pictures', WATCH_FOLDER + '/pictures');
         FS.writeFile(WATCH_FILE, text);
         FS.chdir(WATCH_FOLDER);
         removeRunDependency('frost-shared');
