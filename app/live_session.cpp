@@ -6,10 +6,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/start_prefetch.h"
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/page_hidden.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stored_file.h"
+#include "platform/worker_threads.h"
 #include "platform/system_places.h"
 #include "replay/session_recorder.h"
 #include "replay/state_dump.h"
@@ -60,6 +63,11 @@ int play_live(const CommandLine& line) {
         line.dump_on_exit ? std::optional<std::string>(absolute_path(*line.dump_on_exit)) : std::nullopt;
     enter_working_folder();
 
+    // While SDL opens the window, mostly waiting on the display, the work of the first frame
+    // that needs no window goes on beside it.
+    std::optional<StartPrefetch> prefetch;
+    if (worker_threads_available()) prefetch.emplace(sdl_bitmap_reader());
+
     SteadyClock real_clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
     // screen before the form is built, and spares the player a jump from the size the
@@ -72,13 +80,15 @@ int play_live(const CommandLine& line) {
     app.Title = kTitle;
     if (const char* log = std::getenv("FROSTVALE_TICK_LOG"))  // bench/
       app.LogTimerLateness("TimerSpel", log, [&schedule](std::int64_t due_ms) { return schedule.real_us_of(due_ms); });
-    backend.set_icon(stored_picture(sdl_bitmap_reader(), "Icon"));
+    backend.set_icon(prefetch ? prefetch->take("Icon") : stored_picture(sdl_bitmap_reader(), "Icon"));
 
     // The table is read for the recording before the window reads it for the game.
     const std::uint32_t seed = seed_from_clock();
     SessionRecorder recorder(seed, current_starting_table());
     Random random;
-    TMainForm form(app, WindowServices{random, [seed] { return seed; }, [] { return open_mixer_output(); }});
+    WindowServices services{random, [seed] { return seed; }, [] { return open_mixer_output(); }};
+    if (prefetch) services.stored_picture = [&prefetch](std::string_view name) { return prefetch->take(name); };
+    TMainForm form(app, std::move(services));
     schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder.note(at, e, form); });
     schedule.set_stall_observer([&](std::int64_t at, std::int64_t ms) { recorder.note_stall(at, ms); });
     std::vector<CueCall> cues;

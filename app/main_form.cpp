@@ -13,8 +13,10 @@ TMainForm* MainForm = nullptr;
 TMainForm::TMainForm(TApplication& app, WindowServices services)
     : ControlWindow(app, services.random), services_(std::move(services)) {
   const BitmapReader& reader = app.bitmap_reader();
-  build_form(*this, main_form_definition(), handler_table(),
-             [&reader](std::string_view name) { return stored_picture(reader, name); });
+  const auto& decoded = services_.stored_picture;
+  build_form(*this, main_form_definition(), handler_table(), [&reader, &decoded](std::string_view name) {
+    return decoded ? decoded(name) : stored_picture(reader, name);
+  });
   bind_components();
   OnDeactivate = [this](TObject* sender) { FormDeactivate(sender); };
   // The player opens the sound output with the window and starts from the three sounds

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include <string_view>
+
 #include "platform/audio/dgc_audio.h"
+#include "platform/bitmap.h"
 #include "platform/random.h"
 
 namespace frost {
@@ -16,6 +19,9 @@ struct WindowServices {
   std::function<std::uint32_t()> clock_seed;
   // Opens the sound output: the mixer in the game, a silent one in most tests.
   TDGCAudio::OutputFactory open_audio;
+  // The stored picture of that name, when something other than the window decodes them
+  // (the game, on a thread of its own while the window opens); empty: the window does.
+  std::function<TBitmap(std::string_view)> stored_picture = {};
 };
 
 }  // namespace frost

@@ -28,6 +28,8 @@ FaceLookup::FaceLookup() : state_(std::make_unique<State>()) {
 
 FaceLookup::~FaceLookup() = default;
 
+void FaceLookup::prepare() {}
+
 std::vector<FontFace> FaceLookup::nearest(const std::string& name, std::uint8_t style, int most) {
   const std::uint8_t wanted = style & (fsBold | fsItalic);
   std::vector<FontFace> list;

@@ -1,0 +1,57 @@
+// start_prefetch.cpp: decoding every stored picture; opening SDL_ttf, SDL_mixer, fontconfig.
+#include "app/start_prefetch.h"
+
+#include "assets/picture_store.h"
+#include "assets/stored_pictures.h"
+#include "platform/audio/mixer/mixer_output.h"
+#include "platform/sdl/face_lookup.h"
+#include "platform/sdl/ttf_functions.h"
+
+namespace frost {
+
+StartPrefetch::StartPrefetch(const BitmapReader& reader) : reader_(reader) {
+  FaceLookup::prepare();
+  decoding_ = std::async(std::launch::async, [&reader] {
+    Decoded decoded;
+    for (const EmbeddedFile& file : stored_pictures()) {
+      try {
+        decoded.pictures.emplace(file.name, stored_picture(reader, file.name));
+      } catch (...) {
+        // Told where the form asks for the picture, as if it had been decoded there.
+        decoded.failures.emplace(file.name, std::current_exception());
+      }
+    }
+    return decoded;
+  });
+  // Both are opened by name at first use, with some twenty libraries behind them; a library
+  // that cannot be opened is told where it is first used.
+  libraries_ = std::async(std::launch::async, [] {
+    try {
+      ttf();
+      prepare_mixer_output();
+    } catch (...) {
+    }
+  });
+}
+
+StartPrefetch::~StartPrefetch() {
+  if (decoding_.valid()) decoding_.wait();
+  if (libraries_.valid()) libraries_.wait();
+}
+
+TBitmap StartPrefetch::take(std::string_view name) {
+  if (!decoded_) decoded_ = decoding_.get();
+  if (auto found = decoded_->pictures.find(name); found != decoded_->pictures.end()) {
+    TBitmap picture = std::move(found->second);
+    decoded_->pictures.erase(found);
+    return picture;
+  }
+  if (auto failed = decoded_->failures.find(name); failed != decoded_->failures.end()) {
+    const std::exception_ptr failure = failed->second;
+    decoded_->failures.erase(failed);
+    std::rethrow_exception(failure);
+  }
+  return stored_picture(reader_, name);
+}
+
+}  // namespace frost
