@@ -66,7 +66,7 @@ int play_live(const CommandLine& line) {
     // While SDL opens the window, mostly waiting on the display, the work of the first frame
     // that needs no window goes on beside it.
     std::optional<StartPrefetch> prefetch;
-    if (worker_threads_available()) prefetch.emplace(sdl_bitmap_reader());
+    if (worker_threads_available()) prefetch.emplace(sdl_bitmap_reader(), TMainForm::kSoundLibraryFile);
 
     SteadyClock real_clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
@@ -87,7 +87,10 @@ int play_live(const CommandLine& line) {
     SessionRecorder recorder(seed, current_starting_table());
     Random random;
     WindowServices services{random, [seed] { return seed; }, [] { return open_mixer_output(); }};
-    if (prefetch) services.stored_picture = [&prefetch](std::string_view name) { return prefetch->take(name); };
+    if (prefetch) {
+      services.stored_picture = [&prefetch](std::string_view name) { return prefetch->take(name); };
+      services.read_sound_library = [&prefetch](const std::string& path) { return prefetch->read_sound_library(path); };
+    }
     TMainForm form(app, std::move(services));
     schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder.note(at, e, form); });
     schedule.set_stall_observer([&](std::int64_t at, std::int64_t ms) { recorder.note_stall(at, ms); });

@@ -9,7 +9,8 @@
 
 namespace frost {
 
-StartPrefetch::StartPrefetch(const BitmapReader& reader) : reader_(reader) {
+StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_library)
+    : reader_(reader), sound_library_(std::move(sound_library)) {
   FaceLookup::prepare();
   decoding_ = std::async(std::launch::async, [&reader] {
     Decoded decoded;
@@ -24,7 +25,7 @@ StartPrefetch::StartPrefetch(const BitmapReader& reader) : reader_(reader) {
     return decoded;
   });
   // Both are opened by name at first use, with some twenty libraries behind them; a library
-  // that cannot be opened is told where it is first used.
+  // that cannot be opened is told where it is first used. Then the sound library, 5 MB.
   libraries_ = std::async(std::launch::async, [] {
     try {
       ttf();
@@ -32,11 +33,21 @@ StartPrefetch::StartPrefetch(const BitmapReader& reader) : reader_(reader) {
     } catch (...) {
     }
   });
+  sounds_ = std::async(std::launch::async, [this] {
+    libraries_.wait();  // the libraries are wanted first
+    return read_sound_library_file(sound_library_);
+  });
 }
 
 StartPrefetch::~StartPrefetch() {
   if (decoding_.valid()) decoding_.wait();
+  if (sounds_.valid()) sounds_.wait();
   if (libraries_.valid()) libraries_.wait();
+}
+
+std::vector<LibrarySound> StartPrefetch::read_sound_library(const std::string& path) {
+  if (path == sound_library_ && sounds_.valid()) return sounds_.get();
+  return read_sound_library_file(path);
 }
 
 TBitmap StartPrefetch::take(std::string_view name) {

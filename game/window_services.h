@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/audio/dgc_audio.h"
+#include "platform/audio/sound_library.h"
 #include "platform/bitmap.h"
 #include "platform/random.h"
 
@@ -22,6 +23,9 @@ struct WindowServices {
   // The stored picture of that name, when something other than the window decodes them
   // (the game, on a thread of its own while the window opens); empty: the window does.
   std::function<TBitmap(std::string_view)> stored_picture = {};
+  // Reads the sound library file when FormActivate loads it (the game gives the file read
+  // meanwhile on another thread); empty: read_sound_library_file, then and there.
+  std::function<std::vector<LibrarySound>(const std::string&)> read_sound_library = {};
 };
 
 }  // namespace frost
