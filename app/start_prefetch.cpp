@@ -1,6 +1,11 @@
 // start_prefetch.cpp: decoding every stored picture; opening SDL_ttf, SDL_mixer, fontconfig.
 #include "app/start_prefetch.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
 #include "assets/picture_store.h"
 #include "assets/stored_pictures.h"
 #include "platform/audio/mixer/mixer_output.h"
@@ -8,6 +13,13 @@
 #include "platform/sdl/ttf_functions.h"
 
 namespace frost {
+namespace {
+
+// Long enough for SDL to open a display on a busy machine; past it the libraries are opened
+// anyway.
+constexpr int kWaitForVideoMs = 2000;
+
+}  // namespace
 
 StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_library)
     : reader_(reader), sound_library_(std::move(sound_library)) {
@@ -25,21 +37,25 @@ StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_libra
     return decoded;
   });
   // Both are opened by name at first use, with some twenty libraries behind them; a library
-  // that cannot be opened is told where it is first used. Then the sound library, 5 MB.
-  libraries_ = std::async(std::launch::async, [] {
+  // that cannot be opened is told where it is first used. The sound library, 5 MB, on its own.
+  libraries_ = std::async(std::launch::async, [this] {
+    // Not before SDL has opened the display: the loader takes one library at a time, and the
+    // window would wait for these. They are first wanted after it is on screen.
+    for (int waited_ms = 0; SDL_WasInit(SDL_INIT_VIDEO) == 0 && waited_ms < kWaitForVideoMs; ++waited_ms) {
+      if (abandoned_) return;  // the window never came: the program is ending
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     try {
       ttf();
       prepare_mixer_output();
     } catch (...) {
     }
   });
-  sounds_ = std::async(std::launch::async, [this] {
-    libraries_.wait();  // the libraries are wanted first
-    return read_sound_library_file(sound_library_);
-  });
+  sounds_ = std::async(std::launch::async, [this] { return read_sound_library_file(sound_library_); });
 }
 
 StartPrefetch::~StartPrefetch() {
+  abandoned_ = true;
   if (decoding_.valid()) decoding_.wait();
   if (sounds_.valid()) sounds_.wait();
   if (libraries_.valid()) libraries_.wait();

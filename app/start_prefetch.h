@@ -4,6 +4,7 @@
 // ready, and each step's result (or its error) where the step comes.
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <future>
 #include <map>
@@ -43,6 +44,7 @@ class StartPrefetch {
   const BitmapReader& reader_;
   std::future<Decoded> decoding_;
   std::optional<Decoded> decoded_;  // once the first picture is asked for
+  std::atomic<bool> abandoned_{false};
   std::future<void> libraries_;
   std::string sound_library_;
   std::future<std::vector<LibrarySound>> sounds_;
