@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/output_files.h"
 #include "app/page_screen.h"
+#include "app/start_prefetch.h"
 #include "app/working_folder.h"
 #include "assets/picture_store.h"
 #include "platform/audio/mixer/mixer_output.h"
@@ -21,6 +23,7 @@
 #include "platform/sdl/page_link.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_system.h"
+#include "platform/system/worker_threads.h"
 #include "replay/session_recorder.h"
 #include "replay/state_dump.h"
 
@@ -49,6 +52,11 @@ int play_live(const CommandLine& line) {
     const std::optional<std::string>& dump_file = line.dump_on_exit;
     enter_working_folder();
 
+    // While SDL opens the window, mostly waiting on the display, the work of the first frame
+    // that needs no window goes on beside it.
+    std::optional<StartPrefetch> prefetch;
+    if (worker_threads_available()) prefetch.emplace(sdl_bitmap_reader(), TMainForm::kSoundLibraryFile);
+
     SteadyClock real_clock;
     // FormActivate maximises the window anyway: opening it at that size at once puts it on
     // screen before the form is built, and spares the player a jump from the size the
@@ -61,13 +69,18 @@ int play_live(const CommandLine& line) {
     app.Title = kTitle;
     if (const char* log = std::getenv("FROSTVALE_TICK_LOG"))  // bench/
       app.LogTimerLateness("TimerSpel", log, [&schedule](std::int64_t due_ms) { return schedule.real_us_of(due_ms); });
-    backend.set_icon(stored_picture(sdl_bitmap_reader(), "Icon"));
+    backend.set_icon(prefetch ? prefetch->take("Icon") : stored_picture(sdl_bitmap_reader(), "Icon"));
 
     // The table is read for the recording before the window reads it for the game.
     const std::uint32_t seed = seed_from_clock();
     SessionRecorder recorder(seed, current_starting_table());
     Random random;
-    TMainForm form(app, WindowServices{random, [seed] { return seed; }, [] { return open_mixer_output(); }});
+    WindowServices services{random, [seed] { return seed; }, [] { return open_mixer_output(); }};
+    if (prefetch) {
+      services.stored_picture = [&prefetch](std::string_view name) { return prefetch->take(name); };
+      services.read_sound_library = [&prefetch](const std::string& path) { return prefetch->read_sound_library(path); };
+    }
+    TMainForm form(app, std::move(services));
     schedule.set_event_observer([&](std::int64_t at, const Event& e) { recorder.note(at, e, form); });
     schedule.set_stall_observer([&](std::int64_t at, std::int64_t ms) { recorder.note_stall(at, ms); });
     std::vector<CueCall> cues;

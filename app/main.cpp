@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/output_files.h"
 #include "app/watch_session.h"
+#include "platform/system/memory_return.h"
 #include "platform/sdl/bitmap_file.h"
 #include "platform/system/system_places.h"
 #include "replay/replay_runner.h"
@@ -29,6 +30,7 @@ std::unique_ptr<frost::ControlWindow> make_replay_window(frost::TApplication& ap
 // On Windows SDL's own WinMain calls this with the arguments as UTF-8.
 int main(int argc, char** argv) {
   using namespace frost;
+  return_large_blocks_at_once();
   prepare_standard_output();
   CommandLine line;
   try {

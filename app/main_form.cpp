@@ -12,7 +12,10 @@ namespace frost {
 TMainForm::TMainForm(TApplication& app, WindowServices services)
     : ControlWindow(app, services.random), services_(std::move(services)) {
   const BitmapReader& reader = app.bitmap_reader();
-  BuildFromDescription(Handlers(), [&reader](std::string_view name) { return stored_picture(reader, name); });
+  const auto& decoded = services_.stored_picture;
+  BuildFromDescription(Handlers(), [&reader, &decoded](std::string_view name) {
+    return decoded ? decoded(name) : stored_picture(reader, name);
+  });
   OnDeactivate = [this](TObject* sender) { FormDeactivate(sender); };
   // The player opens the sound output with the window and starts from the three sounds
   // the description carries; the library file replaces them at the first activation.

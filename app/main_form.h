@@ -20,6 +20,8 @@ class TMainForm : public ControlWindow {
   void FormActivate(TObject* Sender);
   void FormResize(TObject* Sender);
 
+  // The library FormActivate loads, relative to the working folder.
+  static constexpr const char* kSoundLibraryFile = "dat/skyvane2.sdl";
   void LoadSoundLibrary();
   void AttachSoundLibrary();
 

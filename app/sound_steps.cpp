@@ -6,7 +6,12 @@
 
 namespace frost {
 
-void TMainForm::LoadSoundLibrary() { DGCSoundLib1->LoadFromFile("dat/skyvane2.sdl"); }
+void TMainForm::LoadSoundLibrary() {
+  if (services_.read_sound_library)
+    DGCSoundLib1->LoadFromFile(kSoundLibraryFile, services_.read_sound_library);
+  else
+    DGCSoundLib1->LoadFromFile(kSoundLibraryFile);
+}
 
 void TMainForm::AttachSoundLibrary() {
   try {

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # long_session.sh: whether a long live session stays as small as a short one. The real
-# program under Xvfb plays game after game as a player would (F1, Down held until the game
-# ends, a name typed, Enter, OK); its resident memory is read after each game, and the
-# figure is the growth from after the second game (when every screen has been shown once)
-# to after the last.
+# program under Xvfb plays game after game as a player would; its resident memory is read
+# after each game, and the figure is the growth from after the second game (when every
+# screen has been shown once) to after the last. Two ways to play:
+#   drop   F1, Down held until the game ends, a name typed, Enter, OK (the default)
+#   moves  F1, then Left, Left, Up, Right, Down, one every 0.5 s for about 15 s, then Esc
+#          (a game that ended meanwhile is left with a name and OK instead)
 #   cmake --build --preset default --target frostvale
-#   bash bench/long_session.sh [build folder] [games, at least 3]
+#   bash bench/long_session.sh [build folder] [games, at least 3] [drop|moves]
 set -euo pipefail
 build="$(realpath "${1:-build}")"
 games="${2:-20}"
+pattern="${3:-drop}"
+[ "$pattern" = drop ] || [ "$pattern" = moves ] || { echo "long_session.sh: no way to play called $pattern"; exit 2; }
 [ "$games" -ge 3 ] || { echo "long_session.sh: at least 3 games, not $games"; exit 2; }
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/../tests/e2e/xvfb_display.sh"
@@ -40,24 +44,45 @@ for n in $(seq "$games"); do
   alive
   before=$(tick_count)
   xdotool key F1
-  xdotool keydown Down
-  # Over when the clock has ticked and then stays still for 2 s (it ticks every 51 ms).
-  last=-1
-  for _ in $(seq 150); do
-    sleep 2
+  if [ "$pattern" = moves ]; then
+    keys=(Left Left Up Right Down)
+    for i in $(seq 0 29); do
+      xdotool key "${keys[i % 5]}"
+      sleep 0.5
+    done
+    # Still running when the clock goes on ticking (at least every 350 ms).
     count=$(tick_count)
-    [ "$count" -gt "$before" ] && [ "$count" -eq "$last" ] && break
-    last=$count
-  done
-  xdotool keyup Down
-  [ "$count" -gt "$before" ] && [ "$count" -eq "$last" ] || { echo "game $n did not end within 300 s"; exit 1; }
-  # A result that enters the table takes a name; one that does not leaves OK focused, and
-  # the letters go nowhere. Either way two Enters are back on the intro.
-  xdotool type "Player$n"
-  xdotool key Return
-  sleep 0.5
-  xdotool key Return
-  sleep 1
+    sleep 1
+    if [ "$(tick_count)" -gt "$count" ]; then
+      xdotool key Escape
+      sleep 1
+    else
+      xdotool type "Player$n"
+      xdotool key Return
+      sleep 0.5
+      xdotool key Return
+      sleep 1
+    fi
+  else
+    xdotool keydown Down
+    # Over when the clock has ticked and then stays still for 2 s (it ticks every 51 ms).
+    last=-1
+    for _ in $(seq 150); do
+      sleep 2
+      count=$(tick_count)
+      [ "$count" -gt "$before" ] && [ "$count" -eq "$last" ] && break
+      last=$count
+    done
+    xdotool keyup Down
+    [ "$count" -gt "$before" ] && [ "$count" -eq "$last" ] || { echo "game $n did not end within 300 s"; exit 1; }
+    # A result that enters the table takes a name; one that does not leaves OK focused, and
+    # the letters go nowhere. Either way two Enters are back on the intro.
+    xdotool type "Player$n"
+    xdotool key Return
+    sleep 0.5
+    xdotool key Return
+    sleep 1
+  fi
   alive
   rss[n]=$(rss_kb)
   printf '%4d  %7d  %11s\n' "$n" "$((SECONDS - started))" "$(mb "${rss[n]}")"
@@ -68,7 +93,7 @@ for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 game=""
 
 awk -v a="${rss[2]}" -v b="${rss[games]}" -v n="$games" -v t="$((SECONDS - started))" -v p="$peak" 'BEGIN {
-  printf "resident memory after game 2: %.1f MB, after game %d (%.1f min of play): %.1f MB, growth %+.2f MB (target within 1 MB)\n",
+  printf "resident memory ('"$pattern"') after game 2: %.1f MB, after game %d (%.1f min of play): %.1f MB, growth %+.2f MB (target within 1 MB)\n",
     a / 1024, n, t / 60, b / 1024, (b - a) / 1024
   printf "peak resident memory (VmHWM): %.1f MB\n", p / 1024
 }'

@@ -1,8 +1,11 @@
 // minimal_window.cpp: the start-up floor the game is measured against: a borderless window
 // at the display's usable bounds, its surface filled on every window event, nothing else.
+// It draws as the game does, on SDL's plain window surface: left to its default, SDL would
+// back the surface with OpenGL (a software rasteriser under Xvfb) and start much slower.
 #include <SDL.h>
 
 int main(int, char**) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0) return 1;

@@ -3,8 +3,11 @@
 
 namespace frost {
 
-void TDGCSoundLib::LoadFromFile(const std::string& file_name) {
-  sounds_ = std::make_shared<const std::vector<LibrarySound>>(read_sound_library_file(file_name));
+void TDGCSoundLib::LoadFromFile(const std::string& file_name) { LoadFromFile(file_name, read_sound_library_file); }
+
+void TDGCSoundLib::LoadFromFile(const std::string& file_name,
+                                const std::function<std::vector<LibrarySound>(const std::string&)>& read) {
+  sounds_ = std::make_shared<const std::vector<LibrarySound>>(read(file_name));
   file_name_ = file_name;
 }
 

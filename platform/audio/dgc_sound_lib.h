@@ -1,6 +1,7 @@
 // dgc_sound_lib.h: TDGCSoundLib, the ordered list of sounds the player is built from.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,10 @@ class TDGCSoundLib {
   // read it again after losing the audio device. Throws SoundLibraryError; on failure the
   // library keeps the sounds and the file name it had.
   void LoadFromFile(const std::string& file_name);
+  // The same with the file read already, by `read` (read_sound_library_file or one that gives
+  // its result, read meanwhile on another thread).
+  void LoadFromFile(const std::string& file_name,
+                    const std::function<std::vector<LibrarySound>(const std::string&)>& read);
 
   // Replaces every sound from a library image held in memory (the stored sounds of the
   // window definition). There is no file to read again afterwards.

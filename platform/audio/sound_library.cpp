@@ -96,16 +96,68 @@ void check_playable_format(const LibrarySound& sound, const std::string& which) 
                             " channels of " + std::to_string(sound.bits_per_sample) + " bits");
 }
 
-std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> bytes) {
+namespace {
+
+// The library's bytes as the reader takes them: a block of memory, or an open file read
+// piece by piece, so that the samples go straight into their sounds and a 5 MB library is
+// never held twice.
+class LibraryBytes {
+ public:
+  virtual ~LibraryBytes() = default;
+  virtual std::size_t size() const = 0;
+  // Copies `count` bytes from `offset` on; offset + count never passes size().
+  virtual void copy(std::size_t offset, std::size_t count, unsigned char* to) = 0;
+};
+
+class MemoryBytes final : public LibraryBytes {
+ public:
+  explicit MemoryBytes(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+  std::size_t size() const override { return bytes_.size(); }
+  void copy(std::size_t offset, std::size_t count, unsigned char* to) override {
+    if (count > 0) std::memcpy(to, bytes_.data() + offset, count);
+  }
+
+ private:
+  std::span<const unsigned char> bytes_;
+};
+
+// A file that could not be read as far as its size said (it shrank meanwhile, or the disk
+// failed): told apart from a library that is broken.
+struct FileReadFailed {};
+
+class FileBytes final : public LibraryBytes {
+ public:
+  // The size is the open file's own, taken once: bytes it gains later are past its end.
+  explicit FileBytes(std::ifstream& file) : file_(file) {
+    file_.seekg(0, std::ios::end);
+    const std::streamoff end = file_.tellg();
+    if (!file_ || end < 0) throw FileReadFailed{};
+    size_ = static_cast<std::size_t>(end);
+  }
+  std::size_t size() const override { return size_; }
+  void copy(std::size_t offset, std::size_t count, unsigned char* to) override {
+    file_.seekg(static_cast<std::streamoff>(offset));
+    file_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
+    if (!file_ || static_cast<std::size_t>(file_.gcount()) != count) throw FileReadFailed{};
+  }
+
+ private:
+  std::ifstream& file_;
+  std::size_t size_ = 0;
+};
+
+std::vector<LibrarySound> read_library(LibraryBytes& bytes) {
   if (bytes.size() < sound_library_header_bytes)
     throw SoundLibraryError("not a sound library: " + std::to_string(bytes.size()) +
                             " bytes, shorter than the 8-byte header");
+  unsigned char start[sound_library_header_bytes];
+  bytes.copy(0, sizeof start, start);
   static constexpr char signature[] = "SL10";
   for (int i = 0; i < 4; ++i) {
-    if (std::toupper(bytes[i]) != signature[i])
+    if (std::toupper(start[i]) != signature[i])
       throw SoundLibraryError("not a sound library: the signature is not \"SL10\"");
   }
-  const int32_t count = get_i32(bytes.data() + 4);
+  const int32_t count = get_i32(start + 4);
   if (count < 0)
     throw SoundLibraryError("broken sound library: negative sound count " + std::to_string(count));
   // Each sound needs at least its header, so the count is bounded by the file size before
@@ -125,7 +177,8 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
     if (bytes.size() - offset < sound_header_bytes)
       throw SoundLibraryError(cut_short(bytes.size(), offset + std::uint64_t{sound_header_bytes} * (count - index),
                                         false, "in the header of " + which));
-    const unsigned char* header = bytes.data() + offset;
+    unsigned char header[sound_header_bytes];
+    bytes.copy(offset, sizeof header, header);
     LibrarySound sound;
     sound.format_tag = get_u16(header + 0);
     sound.channels = get_u16(header + 2);
@@ -154,13 +207,20 @@ std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> byte
                                             std::to_string(data_size) + " bytes, " +
                                             std::to_string(bytes.size() - offset) + " of them there"));
     check_playable_format(sound, which);
-    sound.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(offset + static_cast<std::size_t>(data_size)));
+    sound.data.resize(static_cast<std::size_t>(data_size));
+    bytes.copy(offset, sound.data.size(), sound.data.data());
     offset += static_cast<std::size_t>(data_size);
     sounds.push_back(std::move(sound));
   }
   // Bytes after the last sound are not ours to judge: the count says where the library ends.
   return sounds;
+}
+
+}  // namespace
+
+std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> bytes) {
+  MemoryBytes memory(bytes);
+  return read_library(memory);
 }
 
 std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
@@ -174,22 +234,11 @@ std::vector<LibrarySound> read_sound_library_file(const std::string& path) {
   if (!std::filesystem::is_regular_file(status)) throw SoundLibraryError(opened + ": not a file");
   std::ifstream file(file_path, std::ios::binary);
   if (!file) throw SoundLibraryError(opened + ": cannot be opened");
-
-  // Read in pieces rather than trusting a size taken before the read: the file may change.
-  // The size taken is only room made beforehand, so a 5 MB library is not copied again and
-  // again as it grows.
-  std::vector<unsigned char> bytes;
-  const auto expected = std::filesystem::file_size(file_path, error);
-  if (!error && expected <= (std::uintmax_t{1} << 30)) bytes.reserve(static_cast<std::size_t>(expected));
-  std::vector<unsigned char> piece(1 << 16);
-  while (file) {
-    file.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
-    const auto got = static_cast<std::size_t>(file.gcount());
-    bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
-  }
-  if (file.bad()) throw SoundLibraryError(opened + ": cannot be read");
   try {
-    return read_sound_library(bytes);
+    FileBytes bytes(file);
+    return read_library(bytes);
+  } catch (const FileReadFailed&) {
+    throw SoundLibraryError(opened + ": cannot be read");
   } catch (const SoundLibraryError& e) {
     throw SoundLibraryError(opened + ": " + e.what());
   }

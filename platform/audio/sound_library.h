@@ -48,7 +48,7 @@ LibrarySound make_pcm_sound(std::string name, uint16_t channels, uint32_t sample
 // allocate more than the file itself holds. Throws SoundLibraryError saying why.
 std::vector<LibrarySound> read_sound_library(std::span<const unsigned char> bytes);
 
-// Reads the whole file, then parses it as above.
+// Parses the file as above, reading each sound's samples straight into it.
 std::vector<LibrarySound> read_sound_library_file(const std::string& path);
 
 // Serialises sounds in slot order. Throws SoundLibraryError for a sound the reader would

@@ -27,6 +27,11 @@ class FaceLookup {
   FaceLookup(const FaceLookup&) = delete;
   FaceLookup& operator=(const FaceLookup&) = delete;
 
+  // Starts setting up what the first lookup made will need (fontconfig reads the system's
+  // configuration and font cache), on a thread of its own; that lookup then waits for it and
+  // fails as it would have by itself. Safe from any thread; nothing to do without fontconfig.
+  static void prepare();
+
   // At most `most` faces for the name and style (fsBold, fsItalic), best first; may be empty.
   std::vector<FontFace> nearest(const std::string& name, std::uint8_t style, int most);
 

@@ -17,6 +17,11 @@ constexpr int kDefaultEmPixels = 13;
 
 std::uint8_t face_style(std::uint8_t style) { return style & (fsBold | fsItalic); }
 
+TTF_Font* open_from_memory(const std::vector<unsigned char>& bytes, int em, long index) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return stream == nullptr ? nullptr : ttf().OpenFontIndexRW(stream, 1, em, index);
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -42,20 +47,34 @@ const std::vector<FontFace>& FontLibrary::faces(const std::string& name, std::ui
   return faces_.emplace(key, std::move(list)).first->second;
 }
 
+const std::vector<unsigned char>* FontLibrary::file_bytes(const std::string& path) {
+  if (auto found = files_.find(path); found != files_.end()) return &found->second;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  const Sint64 size = SDL_RWsize(file);
+  std::vector<unsigned char> bytes(size > 0 && size < (Sint64{1} << 30) ? static_cast<std::size_t>(size) : 0);
+  const bool whole = !bytes.empty() && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
+  SDL_RWclose(file);
+  if (!whole) return nullptr;
+  return &files_.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* FontLibrary::open(const TFont& font) {
   const OpenKey key{font.Name, font.Height, font.Style};
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
 
   for (const FontFace& face : faces(font.Name, font.Style)) {
     int em = em_pixels(font.Height);
-    FontPtr opened(ttf().OpenFontIndex(face.file.c_str(), em, face.index));
+    const std::vector<unsigned char>* bytes = file_bytes(face.file);
+    if (bytes == nullptr) continue;
+    FontPtr opened(open_from_memory(*bytes, em, face.index));
     if (!opened) continue;
     if (font.Height > 0) {
       // A positive height is the whole cell, internal leading included: scale the em to fit.
       const int cell = ttf().FontHeight(opened.get());
       if (cell > 0 && cell != font.Height) {
         em = std::max(1, static_cast<int>(std::lround(double(em) * font.Height / cell)));
-        FontPtr resized(ttf().OpenFontIndex(face.file.c_str(), em, face.index));
+        FontPtr resized(open_from_memory(*bytes, em, face.index));
         if (resized) opened = std::move(resized);
       }
     }
@@ -70,11 +89,15 @@ TTF_Font* FontLibrary::open(const TFont& font) {
 }
 
 TPoint FontLibrary::text_size(const TFont& font, const std::string& text) {
+  auto key = std::make_pair(OpenKey{font.Name, font.Height, font.Style}, text);
+  if (auto found = sizes_.find(key); found != sizes_.end()) return found->second;
   TTF_Font* opened = open(font);
-  if (text.empty()) return {0, ttf().FontHeight(opened)};
+  TPoint size{0, ttf().FontHeight(opened)};
   int width = 0, height = 0;
-  if (ttf().SizeUTF8(opened, text.c_str(), &width, &height) != 0) return {0, ttf().FontHeight(opened)};
-  return {width, height};
+  if (!text.empty() && ttf().SizeUTF8(opened, text.c_str(), &width, &height) == 0) size = {width, height};
+  if (sizes_.size() >= kSizesKept) sizes_.clear();
+  sizes_.emplace(std::move(key), size);
+  return size;
 }
 
 }  // namespace frost

@@ -53,9 +53,21 @@ class FontLibrary {
     bool operator<(const OpenKey& o) const { return std::tie(name, height, style) < std::tie(o.name, o.height, o.style); }
   };
 
+  // The font file's bytes, read once; null for one that cannot be read whole.
+  const std::vector<unsigned char>* file_bytes(const std::string& path);
+
   FaceLookup lookup_;
+  // Every face file opened, whole: SDL_ttf measures and draws a glyph by reading it from its
+  // font, and from a file that is a seek and a read for each glyph of every new text. The
+  // game's faces are a few tens of KB each. Declared before the fonts, which read from them.
+  std::map<std::string, std::vector<unsigned char>> files_;
   std::map<std::pair<std::string, std::uint8_t>, std::vector<FontFace>> faces_;
   std::map<OpenKey, FontPtr> fonts_;
+  // Sizes measured before: a centred caption is measured on every repaint, and SDL_ttf reads
+  // each glyph from the font file to measure it. Emptied when full; the captions of a few
+  // screens fit many times over.
+  static constexpr std::size_t kSizesKept = 512;
+  std::map<std::pair<OpenKey, std::string>, TPoint> sizes_;
 };
 
 }  // namespace frost

@@ -93,7 +93,11 @@ void Painter::paint_tree(TControl& control, const TRect& screen, const TRect& cl
     paint_control(control, screen, clip);
     return;
   }
-  const std::vector<TControl*> order = control.PaintOrder();
+  // Children all of one layer are painted as they stand: no copy of the playfield's 600-odd
+  // cells for every rectangle repainted.
+  std::vector<TControl*> mixed;
+  if (!control.ChildrenInOneLayer()) mixed = control.PaintOrder();
+  const std::vector<TControl*>& order = control.ChildrenInOneLayer() ? control.Controls() : mixed;
   // Whatever lies beneath the topmost opaque child that covers the whole clip is never seen:
   // start there (a timer repainting the attract pattern under the intro picture costs
   // nothing but this search).

@@ -94,8 +94,8 @@ class SdlBackend final : public WindowHost, public EventSource {
 
   const Clock& clock_;
   VideoSubsystem video_;  // first in, last out: every SDL handle below dies before it
+  WindowPtr window_;      // before the pads and the fonts, so an early window is not kept waiting for them
   Gamepads gamepads_;
-  WindowPtr window_;      // before the fonts, so an early window is not kept waiting for them
   FontLibrary fonts_;
   SdlTextMeasurer measurer_{fonts_};
   Painter painter_{fonts_};
@@ -114,6 +114,7 @@ class SdlBackend final : public WindowHost, public EventSource {
   bool opened_early_ = false;
   bool awaiting_first_frame_ = false;  // the early window shows nothing before activation
   std::deque<Event> pending_;  // told to the form before anything SDL reports
+  bool waited_until_fine_wait_ = false;  // SDL's wait just ended with no event (desktop)
 };
 
 }  // namespace frost

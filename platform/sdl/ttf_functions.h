@@ -8,7 +8,7 @@ namespace frost {
 struct TtfFunctions {
   decltype(&TTF_Init) Init;
   decltype(&TTF_Quit) Quit;
-  decltype(&TTF_OpenFontIndex) OpenFontIndex;
+  decltype(&TTF_OpenFontIndexRW) OpenFontIndexRW;
   decltype(&TTF_CloseFont) CloseFont;
   decltype(&TTF_FontHeight) FontHeight;
   decltype(&TTF_FontAscent) FontAscent;

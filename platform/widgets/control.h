@@ -34,6 +34,10 @@ class TControl : public TComponent {
   const std::vector<TControl*>& Controls() const { return children_; }
   // Children bottom to top: graphic controls first, then windowed, each in definition order.
   std::vector<TControl*> PaintOrder() const;
+  // True when PaintOrder() is Controls() as they stand: every child graphic, or every one windowed.
+  bool ChildrenInOneLayer() const {
+    return windowed_children_ == 0 || windowed_children_ == static_cast<int>(children_.size());
+  }
   TForm* Form();
 
   int Left() const { return bounds_.left; }

@@ -1,6 +1,8 @@
 // image.cpp: TImage: picture assignment by copy, bitmap files, transparency and stretching.
 #include "platform/widgets/image.h"
 
+#include <utility>
+
 #include "platform/widgets/application.h"
 #include "platform/widgets/bitmap_reader.h"
 #include "platform/widgets/form.h"
@@ -9,6 +11,15 @@ namespace frost {
 
 void TImage::SetPicture(const TBitmap& picture) {
   picture_ = picture;
+  PictureChanged();
+}
+
+void TImage::SetPicture(TBitmap&& picture) {
+  picture_ = std::move(picture);
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
   ++picture_version_;
   if (auto_size_) FitToPicture();
   Invalidate();

@@ -16,6 +16,8 @@ class TImage : public TControl {
   const TBitmap& Picture() const { return picture_; }
   // Copies the picture: images never share one.
   void SetPicture(const TBitmap& picture);
+  // The same for a picture nobody else holds: its pixels are taken instead of copied.
+  void SetPicture(TBitmap&& picture);
   // Replaces the picture with a BMP file; throws BitmapError and keeps the old picture on failure.
   void LoadFromFile(const std::string& path);
   // Grows with every picture change, so a painter can cache what it made of the picture.
@@ -33,6 +35,7 @@ class TImage : public TControl {
 
  private:
   void FitToPicture();
+  void PictureChanged();
 
   TBitmap picture_;
   std::uint64_t picture_version_ = 0;

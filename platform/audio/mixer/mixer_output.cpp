@@ -162,6 +162,8 @@ std::unique_ptr<AudioOutput> open_mixer_output(const MixerSettings& settings) {
 
 std::unique_ptr<AudioOutput> open_mixer_output() { return open_mixer_output(MixerSettings{}); }
 
+void prepare_mixer_output() { mixer(); }
+
 void set_mixer_output_muted(bool muted) { mixer_output_muted = muted; }
 
 }  // namespace frost

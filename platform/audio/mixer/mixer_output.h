@@ -24,6 +24,10 @@ struct MixerSettings {
 std::unique_ptr<AudioOutput> open_mixer_output(const MixerSettings& settings);
 std::unique_ptr<AudioOutput> open_mixer_output();
 
+// Opens SDL_mixer's library, so that the first output opened does not wait for it; safe from
+// any thread. Throws AudioError when it cannot be opened.
+void prepare_mixer_output();
+
 // Silences whatever mixer output is open, or opens later, without stopping its voices.
 void set_mixer_output_muted(bool muted);
 

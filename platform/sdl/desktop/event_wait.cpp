@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <thread>
+#include <utility>
 
 namespace frost {
 namespace {
@@ -22,8 +23,11 @@ SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::option
   // wake-up time alone.
   const std::int64_t remaining_us = *deadline_ms * 1000 - clock_.now_us();
   if (remaining_us <= 0) return SDL_PollEvent(&event) != 0 ? SdlWait::GotEvent : SdlWait::DeadlineReached;
+  // SDL's wait that has just ended found nothing: looking again a moment later would only cost
+  // another round of SDL's input checks (the pads' devices among them), at every tick.
+  const bool looked_just_now = std::exchange(waited_until_fine_wait_, false);
   if (remaining_us <= kFineWaitUs) {
-    if (SDL_PollEvent(&event) != 0) return SdlWait::GotEvent;
+    if (!looked_just_now && SDL_PollEvent(&event) != 0) return SdlWait::GotEvent;
     // Until a time, not for a span: Windows sleeps in whole milliseconds and returns at once
     // from a shorter sleep, so the sleep goes on until the time has come.
     using std::chrono::steady_clock;
@@ -34,6 +38,7 @@ SdlBackend::SdlWait SdlBackend::wait_for_sdl_event(SDL_Event& event, std::option
   const auto timeout_ms = static_cast<int>(std::min<std::int64_t>((remaining_us - 1000) / 1000, INT_MAX));
   const std::int64_t before = clock_.now_us();
   if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) return SdlWait::GotEvent;
+  waited_until_fine_wait_ = true;
   // A clock that did not move (a test's) is taken at its word.
   return clock_.now_us() > before ? SdlWait::WokeEarly : SdlWait::DeadlineReached;
 }

@@ -15,7 +15,7 @@ TtfFunctions open_ttf() {
     TtfFunctions f{};
     library.bind(f.Init, "TTF_Init");
     library.bind(f.Quit, "TTF_Quit");
-    library.bind(f.OpenFontIndex, "TTF_OpenFontIndex");
+    library.bind(f.OpenFontIndexRW, "TTF_OpenFontIndexRW");
     library.bind(f.CloseFont, "TTF_CloseFont");
     library.bind(f.FontHeight, "TTF_FontHeight");
     library.bind(f.FontAscent, "TTF_FontAscent");

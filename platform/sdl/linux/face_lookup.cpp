@@ -3,6 +3,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+#include <mutex>
+
 #include "platform/widgets/font.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/font_rules.h"
@@ -22,21 +25,42 @@ int int_of(FcPattern* pattern, const char* object, int fallback) {
   return value;
 }
 
-}  // namespace
-
-struct FaceLookup::State {
-  FcConfig* config = nullptr;
-};
-
-FaceLookup::FaceLookup() : state_(std::make_unique<State>()) {
+// The configuration with the program's own rules, or null when fontconfig cannot set one up.
+FcConfig* load_config() {
   FcConfig* config = FcInitLoadConfig();
   if (config == nullptr) config = FcConfigCreate();
   if (config == nullptr ||
       !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFontRules), FcTrue) ||
       !FcConfigBuildFonts(config)) {
     if (config != nullptr) FcConfigDestroy(config);
-    throw FontError("cannot set up fontconfig");
+    return nullptr;
   }
+  return config;
+}
+
+// One configuration made ahead, taken by the first lookup made after prepare().
+std::mutex prepared_mutex;
+std::future<FcConfig*> prepared;
+
+}  // namespace
+
+struct FaceLookup::State {
+  FcConfig* config = nullptr;
+};
+
+void FaceLookup::prepare() {
+  const std::lock_guard lock(prepared_mutex);
+  if (!prepared.valid()) prepared = std::async(std::launch::async, load_config);
+}
+
+FaceLookup::FaceLookup() : state_(std::make_unique<State>()) {
+  std::future<FcConfig*> ahead;
+  {
+    const std::lock_guard lock(prepared_mutex);
+    ahead = std::move(prepared);
+  }
+  FcConfig* config = ahead.valid() ? ahead.get() : load_config();
+  if (config == nullptr) throw FontError("cannot set up fontconfig");
   state_->config = config;
 }
 

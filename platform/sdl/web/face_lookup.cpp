@@ -12,6 +12,9 @@ FaceLookup::FaceLookup() : state_(std::make_unique<State>()) {}
 
 FaceLookup::~FaceLookup() = default;
 
+// The face files are opened by name as they are asked for: nothing to set up ahead.
+void FaceLookup::prepare() {}
+
 std::vector<FontFace> FaceLookup::nearest(const std::string& name, std::uint8_t style, int most) {
   return nearest_shipped_faces("/fonts", name, style, most);
 }

@@ -5,7 +5,7 @@
 namespace frost {
 
 const TtfFunctions& ttf() {
-  static const TtfFunctions functions{&TTF_Init,       &TTF_Quit,       &TTF_OpenFontIndex,
+  static const TtfFunctions functions{&TTF_Init,       &TTF_Quit,       &TTF_OpenFontIndexRW,
                                       &TTF_CloseFont,  &TTF_FontHeight, &TTF_FontAscent,
                                       &TTF_SetFontStyle, &TTF_SizeUTF8, &TTF_RenderUTF8_Blended};
   return functions;

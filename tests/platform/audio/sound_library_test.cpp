@@ -207,9 +207,29 @@ class SoundLibraryFile : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST_F(SoundLibraryFile, ReadsTheWholeFile) {
-  const std::string path = write("lib.sdl", write_sound_library(counting_sounds(13, 5000)));
-  EXPECT_EQ(read_sound_library_file(path).size(), 13u);
+// The samples go from the file straight into their sounds: the library is never held twice.
+TEST_F(SoundLibraryFile, ReadsTheWholeFileWithoutHoldingItWhole) {
+  const std::vector<unsigned char> bytes = write_sound_library(counting_sounds(13, 5000));
+  const std::string path = write("lib.sdl", bytes);
+  testing::reset_largest_allocation();
+  const std::vector<LibrarySound> read = read_sound_library_file(path);
+  EXPECT_LT(testing::largest_allocation(), bytes.size() / 4) << "the file was read whole into memory";
+  ASSERT_EQ(read.size(), 13u);
+  EXPECT_EQ(write_sound_library(read), bytes);
+}
+
+TEST_F(SoundLibraryFile, FileEndingEarlyIsRefusedWithItsNameAndWhatIsLeft) {
+  std::vector<unsigned char> bytes = write_sound_library(counting_sounds(2, 10));
+  bytes.resize(bytes.size() - 5);
+  const std::string path = write("cut.sdl", bytes);
+  try {
+    read_sound_library_file(path);
+    FAIL() << "a cut file was read";
+  } catch (const SoundLibraryError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              path + ": cut short at byte 131 of 136, inside the samples of sound 1, which announces 20 bytes, "
+                     "15 of them there");
+  }
 }
 
 TEST_F(SoundLibraryFile, MissingFileOrFolderIsRefusedByName) {

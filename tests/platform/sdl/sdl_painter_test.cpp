@@ -288,19 +288,31 @@ TEST_F(SdlPainter, LabelsPaintTheirBoxUnlessTransparentAndCentreTheirCaption) {
   EXPECT_NEAR(ink.left - 0, 200 - ink.right(), 4) << "centred caption";
 }
 
+// A small picture is drawn from a converted copy, a large one straight from its own pixels:
+// either way a new picture must show at once, and the key colour is the picture's own.
 TEST_F(SdlPainter, ChangedPictureIsConvertedAgainAndOnlyThen) {
-  TImage* cell = image("Cell", &form, {0, 0, 20, 20}, filled(20, 20, clRed));
-  EXPECT_EQ(shot().Pixel(10, 10), clRed);
-  EXPECT_EQ(shot().Pixel(10, 10), clRed);
-  EXPECT_EQ(painter.pictures().size(), 1u);
-  cell->SetPicture(filled(20, 20, clYellow));
-  EXPECT_EQ(shot().Pixel(10, 10), clYellow) << "a new picture must not show the cached old one";
-  cell->SetTransparent(true);
-  EXPECT_EQ(shot().Pixel(10, 10), clNavy) << "keyed on its own bottom-left colour";
-  cell->SetTransparent(false);
-  EXPECT_EQ(shot().Pixel(10, 10), clYellow);
-  cell->SetPicture(TBitmap());
-  EXPECT_EQ(shot().Pixel(10, 10), clNavy) << "an empty image is a see-through hit area";
+  for (const int side : {20, 140}) {
+    SCOPED_TRACE(std::to_string(side) + " pixels square");
+    TImage* cell = image("Cell" + std::to_string(side), &form, {0, 0, side, side}, filled(side, side, clRed));
+    EXPECT_EQ(shot().Pixel(10, 10), clRed);
+    EXPECT_EQ(shot().Pixel(10, 10), clRed);
+    const std::size_t cached = painter.pictures().size();
+    cell->SetPicture(filled(side, side, clYellow));
+    EXPECT_EQ(shot().Pixel(10, 10), clYellow) << "a new picture must not show the cached old one";
+    EXPECT_EQ(painter.pictures().size(), cached) << "one entry per image";
+    cell->SetTransparent(true);
+    EXPECT_EQ(shot().Pixel(10, 10), clNavy) << "keyed on its own bottom-left colour";
+    cell->SetTransparent(false);
+    EXPECT_EQ(shot().Pixel(10, 10), clYellow);
+    // Larger, then smaller again: the pixels move to new room each time.
+    cell->SetPicture(filled(side + 10, side + 10, clGreen));
+    EXPECT_EQ(shot().Pixel(side - 1, side - 1), clGreen);
+    cell->SetPicture(filled(side, side, clBlue));
+    EXPECT_EQ(shot().Pixel(side - 1, side - 1), clBlue);
+    cell->SetPicture(TBitmap());
+    EXPECT_EQ(shot().Pixel(10, 10), clNavy) << "an empty image is a see-through hit area";
+    cell->Hide();
+  }
 }
 
 TEST_F(SdlPainter, PanelEdgeAndCentredCaption) {
