@@ -7,6 +7,7 @@
 // stay out of its module; the sizes come from the build (picture_sizes.h).
 #include "assets/picture_store.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,13 +35,18 @@ class FetchedPicture final : public LatePixels {
   mutable std::optional<TBitmap> picture_;
 };
 
+// Taken as the program starts, in the folder the page plays in: a replay that carries its
+// starting table moves to a scratch folder of its own before it builds its window, and still
+// finds the pictures where the page puts them.
+const std::string kPictureFolder = std::filesystem::current_path().string() + "/pictures/";
+
 }  // namespace
 
 TBitmap stored_picture(const BitmapReader& reader, std::string_view name) {
   const std::optional<PictureSize> size = fetched_picture_size(name);
   if (!size) throw std::logic_error("the page has no picture named " + std::string(name));
   return TBitmap::Later(size->width, size->height,
-                        std::make_shared<FetchedPicture>(reader, "pictures/" + std::string(name) + ".bmp"));
+                        std::make_shared<FetchedPicture>(reader, kPictureFolder + std::string(name) + ".bmp"));
 }
 
 }  // namespace frost
