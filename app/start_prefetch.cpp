@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "assets/picture_store.h"
-#include "assets/stored_pictures.h"
 #include "platform/audio/mixer/mixer_output.h"
 #include "platform/sdl/face_lookup.h"
 #include "platform/sdl/ttf_functions.h"
@@ -26,12 +25,12 @@ StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_libra
   FaceLookup::prepare();
   decoding_ = std::async(std::launch::async, [&reader] {
     Decoded decoded;
-    for (const EmbeddedFile& file : stored_pictures()) {
+    for (const std::string& name : stored_picture_names()) {
       try {
-        decoded.pictures.emplace(file.name, stored_picture(reader, file.name));
+        decoded.pictures.emplace(name, stored_picture(reader, name));
       } catch (...) {
         // Told where the form asks for the picture, as if it had been decoded there.
-        decoded.failures.emplace(file.name, std::current_exception());
+        decoded.failures.emplace(name, std::current_exception());
       }
     }
     return decoded;

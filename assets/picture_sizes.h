@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace frost {
 
@@ -13,5 +15,8 @@ struct PictureSize {
 };
 
 std::optional<PictureSize> fetched_picture_size(std::string_view name);
+
+// Every picture the page fetches, in the order the screens need them.
+std::vector<std::string> fetched_picture_names();
 
 }  // namespace frost

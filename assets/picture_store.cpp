@@ -20,4 +20,10 @@ TBitmap stored_picture(const BitmapReader& reader, std::string_view name) {
   return picture;
 }
 
+std::vector<std::string> stored_picture_names() {
+  std::vector<std::string> names;
+  for (const EmbeddedFile& file : stored_pictures()) names.emplace_back(file.name);
+  return names;
+}
+
 }  // namespace frost

@@ -49,4 +49,6 @@ TBitmap stored_picture(const BitmapReader& reader, std::string_view name) {
                         std::make_shared<FetchedPicture>(reader, kPictureFolder + std::string(name) + ".bmp"));
 }
 
+std::vector<std::string> stored_picture_names() { return fetched_picture_names(); }
+
 }  // namespace frost

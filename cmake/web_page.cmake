@@ -81,13 +81,23 @@ file(GENERATE OUTPUT "${frost_picture_sizes_cpp}" CONTENT
 #include <utility>
 
 namespace frost {
+namespace {
+
+constexpr std::pair<std::string_view, PictureSize> kSizes[] = {
+${frost_picture_size_rows}};
+
+}  // namespace
 
 std::optional<PictureSize> fetched_picture_size(std::string_view name) {
-  static constexpr std::pair<std::string_view, PictureSize> sizes[] = {
-${frost_picture_size_rows}  };
-  for (const auto& [owner, size] : sizes)
+  for (const auto& [owner, size] : kSizes)
     if (owner == name) return size;
   return std::nullopt;
+}
+
+std::vector<std::string> fetched_picture_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : kSizes) names.emplace_back(entry.first);
+  return names;
 }
 
 }  // namespace frost
