@@ -18,12 +18,22 @@ namespace {
 // anyway.
 constexpr int kWaitForVideoMs = 2000;
 
+// SDL keeps its error text per thread, and frees it by itself only for threads it started:
+// a thread of ours that called SDL gives it back before it ends.
+struct SdlThreadData {
+  SdlThreadData() = default;
+  SdlThreadData(const SdlThreadData&) = delete;
+  SdlThreadData& operator=(const SdlThreadData&) = delete;
+  ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
 
 StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_library)
     : reader_(reader), sound_library_(std::move(sound_library)) {
   FaceLookup::prepare();
   decoding_ = std::async(std::launch::async, [&reader] {
+    const SdlThreadData thread_data;
     Decoded decoded;
     for (const std::string& name : stored_picture_names()) {
       try {
@@ -38,6 +48,7 @@ StartPrefetch::StartPrefetch(const BitmapReader& reader, std::string sound_libra
   // Both are opened by name at first use, with some twenty libraries behind them; a library
   // that cannot be opened is told where it is first used. The sound library, 5 MB, on its own.
   libraries_ = std::async(std::launch::async, [this] {
+    const SdlThreadData thread_data;
     // Not before SDL has opened the display: the loader takes one library at a time, and the
     // window would wait for these. They are first wanted after it is on screen.
     for (int waited_ms = 0; SDL_WasInit(SDL_INIT_VIDEO) == 0 && waited_ms < kWaitForVideoMs; ++waited_ms) {
