@@ -11,27 +11,12 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { check, finish, sleep, waitUntil } = require(path.join(__dirname, 'check_tally.js'));
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const width = 1280, height = 800;
-let passed = 0, failed = 0;
-
-function check(ok, what) {
-  if (ok) { passed++; console.log('ok: ' + what); } else { failed++; console.log('FAILED: ' + what); }
-  return ok;
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-async function waitUntil(seconds, condition) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    if (await condition()) return true;
-    if (Date.now() > end) return false;
-    await sleep(250);
-  }
-}
-
 // Where the game's panels lie in a window of the page's size (tests/e2e/screen_regions.sh).
 const fieldLeft = width / 2 - 220, fieldTop = height / 2 - 280;
 const R = {
@@ -203,8 +188,7 @@ async function main() {
     await browser.close();
     server.kill();
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 // Presses a key and lets the page handle it; `text` types a character the key stands for.

@@ -19,29 +19,13 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const { check, finish, sleep, waitUntil } = require(path.join(__dirname, 'check_tally.js'));
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', '..', 'scripts', 'web', 'page_server.js'));
 
 const host = path.resolve(process.argv[2] || 'build');
 const folder = path.resolve(process.argv[3] || 'build-web');
 const shots = process.argv[4] ? path.resolve(process.argv[4]) : null;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-let passed = 0, failed = 0;
-
-function check(ok, what) {
-  if (ok) { passed++; console.log('ok: ' + what); } else { failed++; console.log('FAILED: ' + what); }
-  return ok;
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-async function waitUntil(seconds, condition) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    // A page on its way to another (a link opened in it) has no answer yet.
-    if (await condition().catch(() => false)) return true;
-    if (Date.now() > end) return false;
-    await sleep(200);
-  }
-}
-
 // Runs `fn(...args)` in the page, not as a user gesture (puppeteer's evaluate would be one,
 // and would let the audio start without a touch).
 const sessions = new WeakMap();
@@ -490,8 +474,7 @@ async function main() {
     await browser.close();
     server.kill();
   }
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  finish();
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });
