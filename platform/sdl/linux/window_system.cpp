@@ -6,6 +6,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
 #include <csignal>
 
 #include <X11/Xlib.h>
@@ -40,9 +44,25 @@ void install_x11_error_guard() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+// With no session bus named and none at its usual place, libdbus would start one for SDL's
+// video by forking a helper from this process, whose own threads are busy decoding pictures
+// and opening libraries as the window opens; a child forked then can hang before it runs the
+// helper, and SDL's start waits for it for good (seen on a machine without dbus-launch, where
+// the helper could never have started anyway). A bus that is not there is then said outright,
+// and SDL goes on without one, as it does wherever none can be reached.
+void name_no_session_bus_where_none_is() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    struct stat info{};
+    if (::stat((std::string(runtime) + "/bus").c_str(), &info) == 0) return;
+  }
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/frostvale-no-session-bus", 0);
+}
+
 }  // namespace
 
 void prepare_window_system() {
+  name_no_session_bus_where_none_is();
   // Without this SDL backs the window surface with an OpenGL texture and presents the whole
   // window on every update; the plain X11 framebuffer pushes only the rectangles we name.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
